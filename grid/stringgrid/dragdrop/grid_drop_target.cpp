@@ -215,15 +215,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
             g.SetRowCount(g.RowCount() + extraRows + 1);
             ++ARow;
         } else if (s.OleInsertRows) {
-            // Rows put in above the dragged ones push them down, for their clearing or removal
-            // after a move; rows put in among them push their lower part down, so that the rows
-            // written there lie inside the range and are spared. The insertion moves the rows'
-            // marks itself.
-            if (d.FDropSelection.Top >= ARow) d.FDropSelection.Top += extraRows + 1;
-            if (d.FDropSelection.Bottom >= ARow) d.FDropSelection.Bottom += extraRows + 1;
-            const int top = g.TopRow();
-            g.InsertRows(ARow, extraRows + 1, true);
-            g.SetTopRow(top > g.FixedRows() ? top + 1 : top);
+            putRowsIn(ARow, extraRows + 1);
         }
         // The row under a lone fixed row is made for the text.
         if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);
@@ -251,6 +243,19 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     hide(d.ArwD);
     hide(d.MoveButton);
     g.OnOleDropped(&g, g.Selection());
+}
+
+void TGridDropTarget::putRowsIn(int ARow, int Count) {
+    TExStringGrid& g = FGrid;
+    TExStringGridPrivate& d = TExStringGridPrivate::of(g);
+    // Rows put in above the dragged ones push them down, for their clearing or removal after a
+    // move; rows put in among them push their lower part down, so that the rows written there lie
+    // inside the range and are spared. The insertion moves the rows' marks itself.
+    if (d.FDropSelection.Top >= ARow) d.FDropSelection.Top += Count;
+    if (d.FDropSelection.Bottom >= ARow) d.FDropSelection.Bottom += Count;
+    const int top = g.TopRow();
+    g.InsertRows(ARow, Count, true);
+    g.SetTopRow(top > g.FixedRows() ? top + 1 : top);
 }
 
 bool TGridDropTarget::editPutAway() {
@@ -316,18 +321,21 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     g.OnOleDropped(&g, g.Selection());
 }
 
-void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop, true); }
+void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop, true, false); }
 
 // Cells dragged together come as text, whatever rich text one of them brings along.
 bool TGridDropTarget::TakesRTF(const QString& RTF, const QString& Text) { return RichTextTakesAll(RTF, Text, TOfferedBy::Drag); }
 
-// A link comes with its text, which the drop wrote first, below the last row too: the link takes
-// the cell the text took. Text that landed nowhere left no row there: the link takes one of its own.
-void TGridDropTarget::DropURL(TPoint Pt, const QString& URL) { dropIntoCell(Pt, URL, FGrid.OnOleDropURL, !FLanding); }
+// A link comes with its text, which the drop wrote first, below the last row too, or in a row put
+// in: the link takes the cell the text took. Text that landed nowhere left no row there: the link
+// takes one of its own, below the rows or put in, as the text would have.
+void TGridDropTarget::DropURL(TPoint Pt, const QString& URL) {
+    dropIntoCell(Pt, URL, FGrid.OnOleDropURL, !FLanding, !FLanding && FGrid.DragDropSettings().OleInsertRows);
+}
 
 // The cell under the point takes the text unless the event refuses.
 template <class Event>
-void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends) {
+void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends, bool PutsRowIn) {
     TExStringGrid& g = FGrid;
     int ACol = -1, ARow = -1;
     bool append = false;
@@ -343,6 +351,10 @@ void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, b
         if (!append) toRangeCell(ACol, ARow);
         if (append) ARow = g.RowCount() - footer - (Appends ? 0 : 1);
         else if (ARow == 0 && g.FixedRows() > 0 && g.FixedRowAlways) ARow = 1;
+        if (!append && PutsRowIn && ARow < g.RowCount()) {
+            putRowsIn(ARow, 1);
+            FNewRows = true;
+        }
         // Let go over that row of a grid that may not grow, it finds no row: the drop is refused.
         if (append || !d.isFooterRow(ARow) || g.Navigation().AllowClipboardRowGrow) {
             if (ARow >= g.RowCount() - footer) g.SetRowCount(ARow + 1 + footer);

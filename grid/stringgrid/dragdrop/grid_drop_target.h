@@ -67,8 +67,11 @@ private:
     bool landsAfter(int ACol) const;
     void hideMarks();
     template <class Event>
-    // Appends: below the last row, the text takes a row of its own.
-    void dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends);
+    // Appends: below the last row, the text takes a row of its own. PutsRowIn: where drops put
+    // rows in, a row is put in for the text.
+    void dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends, bool PutsRowIn);
+    // Count rows put in at ARow for a drop, the dragged rows below moving down with them.
+    void putRowsIn(int ARow, int Count);
     TExStringGrid& FGrid;
     std::optional<TGridRect> FLanding;
     // The last drop left some of its cells unwritten: past the grid's last column or row, or on

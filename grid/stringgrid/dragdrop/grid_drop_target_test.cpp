@@ -1040,3 +1040,40 @@ TEST_F(GridDropTarget, AWholeGridsCellsLandWhollyWhereTheyAreDropped) {
 }
 
 }  // namespace
+namespace {
+
+// With rows put in for what is dropped, a link whose text the program refuses takes a row put in
+// for it too, as one below the rows takes a row of its own: the row under the pointer keeps its
+// cells, a row hidden above stays hidden, and over the floating footer's row of a grid that may not
+// grow the link lands above that row, as its text would.
+TEST_F(GridDropTarget, ALinkWhoseTextIsRefusedWhereRowsArePutInTakesARowPutIn) {
+    RichTextAndLink offered;
+    const struct {
+        const char* name;
+        bool hideRow, footer;
+        int row;
+        QString rows;  // shown rows 2.. of column 1
+    } cases[] = {
+        {"on a row", false, false, 3, "r2|http://127.0.0.1/a|r3|r4|r5|r6|r7"},
+        {"on a row, a row hidden above", true, false, 3, "r3|http://127.0.0.1/a|r4|r5|r6|r7"},
+        {"on the footer's row", false, true, 7, "r2|r3|r4|r5|r6|http://127.0.0.1/a|r7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDragTestGrid* g = makeGrid(420);
+        for (int r = 1; r < 8; ++r) g->SetCells(1, r, QString("r%1").arg(r));
+        if (c.hideRow) g->HideRow(2);
+        g->FloatingFooter().SetVisible(c.footer);
+        g->Navigation().AllowClipboardRowGrow = !c.footer;
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleInsertRows = true;
+        s.SetOleDropTarget(true);
+        g->OnOleDrop = [](TObject*, int, int, QString, bool& Allow) { Allow = false; };
+        EXPECT_EQ(dropOn(*g, offered.link, middle(*g, 1, c.row)), DROPEFFECT_MOVE);
+        EXPECT_EQ(block(*g, 1, 2, 1, g->RowCount() - 1), c.rows);
+        EXPECT_EQ(g->IsHiddenRow(2), c.hideRow);
+        delete g;
+    }
+}
+
+}  // namespace
