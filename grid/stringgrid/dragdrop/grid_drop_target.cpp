@@ -196,7 +196,8 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     targetCell(Pt, false, ACol, ARow, append);
     // Every line takes a row, an empty one too: rows put in for fewer would let the text
     // write over the rows below.
-    const int cols = g.CountTextCells(Text).X, extraRows = std::max(0, PastedTextRows(Text) - 1);
+    const int cols = g.CountTextCells(Text).X;
+    int extraRows = std::max(0, PastedTextRows(Text) - 1);
     const bool rowSelect = g.Options() & goRowSelect;
     ACol = textColumn(ACol);
     bool allow = true;
@@ -230,6 +231,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
             d.takeBackPasteRows(ARow, start);
             d.FDropSelection = dragged;
         } else {
+            if (FNewRows) extraRows = takeBackUnwrittenRows(record, ARow, extraRows);
             // Fields the grid kept out, past its edge or on cells it keeps, landed nowhere.
             FCutShort = record.Unwritten() > 0 || ACol + cols > g.ColCount() || ARow + extraRows >= g.RowCount();
             ACol = std::max(ACol, g.FixedCols());
@@ -256,6 +258,24 @@ void TGridDropTarget::putRowsIn(int ARow, int Count) {
     const int top = g.TopRow();
     g.InsertRows(ARow, Count, true);
     g.SetTopRow(top > g.FixedRows() ? top + 1 : top);
+}
+
+int TGridDropTarget::takeBackUnwrittenRows(const TPasteRecord& Record, int ARow, int ExtraRows) {
+    TExStringGrid& g = FGrid;
+    TExStringGridPrivate& d = TExStringGridPrivate::of(g);
+    int last = ARow;
+    for (int r = ARow + 1; r <= ARow + ExtraRows; ++r)
+        for (int c = 0; c < g.ColCount(); ++c)
+            if (Record.Wrote(c, r)) last = r;
+    const int unwritten = ARow + ExtraRows - last;
+    if (unwritten <= 0) return ExtraRows;
+    const int top = g.TopRow();
+    g.RemoveRows(last + 1, unwritten);
+    g.SetTopRow(std::min(top, g.RowCount() - 1));
+    // The dragged rows below come back up with them.
+    if (d.FDropSelection.Top > last) d.FDropSelection.Top -= unwritten;
+    if (d.FDropSelection.Bottom > last) d.FDropSelection.Bottom -= unwritten;
+    return last - ARow;
 }
 
 bool TGridDropTarget::editPutAway() {

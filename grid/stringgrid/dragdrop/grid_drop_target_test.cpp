@@ -1077,3 +1077,46 @@ TEST_F(GridDropTarget, ALinkWhoseTextIsRefusedWhereRowsArePutInTakesARowPutIn) {
 }
 
 }  // namespace
+namespace {
+
+// Text whose last lines are all refused leaves no rows for them, put in or appended, as a paste
+// does: the rows below come back up, the floating footer's row stays last, a row hidden among the
+// rows below stays hidden, and a move keeps its source.
+TEST_F(GridDropTarget, TextWhoseLastLinesAreRefusedTakesBackTheirRows) {
+    const struct {
+        const char* name;
+        bool append, footer, hideRow;
+        QString rows;  // shown rows 2.. of column 1
+        QString selection;
+    } cases[] = {
+        {"rows put in", false, false, false, "r2|x|r3|r4|r5|r6|r7", "1,3-2,3"},
+        {"rows put in, a row hidden below", false, false, true, "r2|x|r3|r4|r6|r7", "1,3-2,3"},
+        {"appended", true, false, false, "r2|r3|r4|r5|r6|r7|x", "1,8-2,8"},
+        {"appended, footer", true, true, false, "r2|r3|r4|r5|r6|x|r7", "1,7-2,7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDragTestGrid* g = makeGrid(420);
+        for (int r = 1; r < 8; ++r) g->SetCells(1, r, QString("r%1").arg(r));
+        if (c.hideRow) g->HideRow(5);
+        g->FloatingFooter().SetVisible(c.footer);
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleInsertRows = true;
+        s.OleEntireRows = s.OleAppendRows = c.append;
+        s.SetOleDropTarget(true);
+        g->OnClipboardBeforePasteCell = [](TObject*, int, int, QString& Value, bool& Allow) { Allow = !Value.startsWith("n"); };
+        auto& d = g->Private();
+        d.FDropSelection = {1, 6, 2, 6};
+        TMemoryDataObject data;
+        data.Add(CF_UNICODETEXT, UnicodeTextBlock("x\ty\r\nn1\tn2\r\nn3"));
+        EXPECT_EQ(dropOn(*g, data, c.append ? TPoint{100, 250} : middle(*g, 1, 3)), DROPEFFECT_COPY);
+        EXPECT_EQ(block(*g, 1, 2, 1, g->RowCount() - 1), c.rows);
+        EXPECT_EQ(rect(g->Selection()), c.selection);
+        EXPECT_EQ(rect(d.FDropSelection), c.append ? "1,6-2,6" : "1,7-2,7");
+        // The hidden row stands one row lower, under the one written.
+        EXPECT_EQ(g->IsHiddenRow(6), c.hideRow);
+        delete g;
+    }
+}
+
+}  // namespace
