@@ -1042,11 +1042,21 @@ TEST_F(GridDropTarget, AWholeGridsCellsLandWhollyWhereTheyAreDropped) {
 }  // namespace
 namespace {
 
+class GridDropOnRows : public DragDropFixture {
+protected:
+    // A grid to drop on whose rows 1 .. 7 read r1 .. r7 in column 1.
+    TDragTestGrid* rowsDroppedOn() {
+        TDragTestGrid* g = makeGrid(420);
+        for (int r = 1; r < 8; ++r) g->SetCells(1, r, QString("r%1").arg(r));
+        return g;
+    }
+};
+
 // With rows put in for what is dropped, a link whose text the program refuses takes a row put in
 // for it too, as one below the rows takes a row of its own: the row under the pointer keeps its
 // cells, a row hidden above stays hidden, and over the floating footer's row of a grid that may not
 // grow the link lands above that row, as its text would.
-TEST_F(GridDropTarget, ALinkWhoseTextIsRefusedWhereRowsArePutInTakesARowPutIn) {
+TEST_F(GridDropOnRows, ALinkWhoseTextIsRefusedWhereRowsArePutInTakesARowPutIn) {
     RichTextAndLink offered;
     const struct {
         const char* name;
@@ -1060,8 +1070,7 @@ TEST_F(GridDropTarget, ALinkWhoseTextIsRefusedWhereRowsArePutInTakesARowPutIn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TDragTestGrid* g = makeGrid(420);
-        for (int r = 1; r < 8; ++r) g->SetCells(1, r, QString("r%1").arg(r));
+        TDragTestGrid* g = rowsDroppedOn();
         if (c.hideRow) g->HideRow(2);
         g->FloatingFooter().SetVisible(c.footer);
         g->Navigation().AllowClipboardRowGrow = !c.footer;
@@ -1082,7 +1091,7 @@ namespace {
 // Text whose last lines are all refused leaves no rows for them, put in or appended, as a paste
 // does: the rows below come back up, the floating footer's row stays last, a row hidden among the
 // rows below stays hidden, and a move keeps its source.
-TEST_F(GridDropTarget, TextWhoseLastLinesAreRefusedTakesBackTheirRows) {
+TEST_F(GridDropOnRows, TextWhoseLastLinesAreRefusedTakesBackTheirRows) {
     const struct {
         const char* name;
         bool append, footer, hideRow;
@@ -1096,8 +1105,7 @@ TEST_F(GridDropTarget, TextWhoseLastLinesAreRefusedTakesBackTheirRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TDragTestGrid* g = makeGrid(420);
-        for (int r = 1; r < 8; ++r) g->SetCells(1, r, QString("r%1").arg(r));
+        TDragTestGrid* g = rowsDroppedOn();
         if (c.hideRow) g->HideRow(5);
         g->FloatingFooter().SetVisible(c.footer);
         TDragDropSettings& s = g->DragDropSettings();
