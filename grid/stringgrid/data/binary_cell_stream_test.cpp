@@ -287,3 +287,38 @@ TEST_F(BinaryCells, AGridWithItsFooterRowLoadsBackWithItsRowHeights) {
 }
 
 }  // namespace
+namespace {
+
+class BinaryCellsHiddenRow : public FooterRowFixture {
+protected:
+    // The cells and the merged range at (2, 2) of a fresh grid that a block of Source's shown
+    // rows 1 .. 3, columns 1 .. 3, lands in at (1, 1).
+    QString landed(TExStringGrid& Source) {
+        TMemoryStream stream;
+        Source.SaveRectToBinStream(TRect{1, 1, 3, 3}, stream);
+        TTestStringGrid* into = makeGrid();
+        into->SetColCount(6);
+        into->SetRowCount(6);
+        stream.SetPosition(0);
+        into->LoadAtPointFromBinStream(TPoint{1, 1}, stream);
+        const TPoint span = into->CellSpan(2, 2);
+        return cells(*into) + QStringLiteral(" span %1,%2").arg(span.X).arg(span.Y);
+    }
+};
+
+// A merged range over a hidden row travels as the rows it shows over, as it does with that row gone.
+TEST_F(BinaryCellsHiddenRow, AMergedRangeOverAHiddenRowLandsAsWithTheRowGone) {
+    const auto source = [&](bool hide) {
+        TTestStringGrid* g = makeGrid();
+        g->SetColCount(6);
+        g->SetRowCount(8);
+        numberCells(*g);
+        g->MergeCells(2, 2, 2, 3);
+        if (hide) g->HideRow(3);
+        else g->RemoveRows(3, 1);
+        return g;
+    };
+    EXPECT_EQ(landed(*source(true)), landed(*source(false)));
+}
+
+}  // namespace

@@ -119,9 +119,11 @@ void TExStringGrid::LoadFromFile(const QString& FileName) {
     if (!lines[0].isEmpty()) {
         const qsizetype comma = lines[0].indexOf(u',');
         cols = fc + qint64(StrToInt(lines[0].left(comma)));
-        rows = fr + qint64(StrToInt(comma < 0 ? QString() : lines[0].mid(comma + 1))) + rowsBelowSave(*this);
+        rows = fr + qint64(StrToInt(comma < 0 ? QString() : lines[0].mid(comma + 1)));
     }
     if (cols <= 0 || rows <= 0) throw VEriRodiVizev(QStringLiteral("File contains no data or corrupt file ") + FileName);
+    // Counted before the rows it leaves below: a file of no rows holds no data for them either.
+    if (!lines[0].isEmpty()) rows += rowsBelowSave(*this);
     // With the hidden cells the count holds the hidden columns, which stay beside the shown ones;
     // a grid hiding more columns than the file holds keeps one shown.
     if (SaveHiddenCells && !lines[0].isEmpty()) cols = std::max<qint64>(1, ImportedColCount(*this, cols));

@@ -409,3 +409,95 @@ TEST_F(GridTextFooter, AGridFillsTheSaveRangeAroundTheFloatingFootersRow) {
 }
 
 }  // namespace
+namespace {
+
+class GridTextCopies : public FooterRowFixture {
+protected:
+    // A grid read back into itself through the text file and the text stream.
+    std::vector<std::pair<const char*, GridCopy>> textCopies() {
+        const QString file = folder.file("copy.grid");
+        return {{"text file", [file](TExStringGrid& from, TExStringGrid& to) { from.SaveToFile(file, true); to.LoadFromFile(file); }},
+                {"text stream", viaStream(&TExStringGrid::SaveToStream, &TExStringGrid::LoadFromStream)}};
+    }
+};
+
+class GridTextTrickyCells : public GridTextCopies {
+protected:
+    // Each text in a cell of its own beside a hidden column and row, read back twice through the
+    // text file and the text stream: each comes back as it was.
+    void expectComeBackTwice(const QStringList& Texts) {
+        for (const auto& [what, copy] : textCopies()) {
+            SCOPED_TRACE(what);
+            TTestStringGrid* g = makeGrid();
+            g->Multilinecells = true;
+            g->SetColCount(4);
+            g->SetRowCount(int(Texts.size()) + 2);
+            for (int i = 0; i < Texts.size(); ++i) g->SetCells(3, i + 2, Texts[i]);
+            g->HideColumn(2);
+            g->HideRow(1);
+            const QString before = cells(*g);
+            for (int round = 0; round < 2; ++round) {
+                copy(*g, *g);
+                EXPECT_EQ(cells(*g), before) << "round " << round;
+            }
+        }
+    }
+};
+
+// Commas, a text like a width line, a tab or a line break alone.
+TEST_F(GridTextTrickyCells, ComeBackAsTheyWereTwice) { expectComeBackTwice({"a\tb", "a\nb", "a\r\nb", "1,2,3", "cw 1,2", ",", ""}); }
+
+// Fails: a tab beside a coded line break, or beside a backspace, reads back as a CR.
+TEST_F(GridTextTrickyCells, DISABLED_TabsBesideLineBreaksComeBackAsTheyWere) { expectComeBackTwice({"x\ty\r\nz", "a\tb\bc"}); }
+
+}  // namespace
+namespace {
+
+class GridTextFileFooter : public ExchangeFixture {};
+
+// A file of no rows is no data for a grid showing the floating footer's row either: its data rows
+// stay, the footer's row with them.
+TEST_F(GridTextFileFooter, AFileOfNoRowsLeavesTheGridAsItWas) {
+    grid->SaveFixedCells = false;
+    grid->SetFixedRows(0);
+    for (int r = 0; r < grid->RowCount(); ++r) grid->SetCells(1, r, QString::number(r));
+    grid->FloatingFooter().SetVisible(true);
+    const QString before = cells();
+    const QString name = folder.write("rowless.grid", "3,0\r\n1,1,x\r\n");
+    EXPECT_EQ(messageOf([&] { grid->LoadFromFile(name); }), "File contains no data or corrupt file " + name);
+    EXPECT_EQ(cells(), before);
+}
+
+}  // namespace
+namespace {
+
+class GridTextFooterHiddenRow : public GridTextCopies {};
+
+// A row hidden right under the fixed row or right above the floating footer's row: every format of
+// the grid's own reads the grid back into itself twice as it was, without and with the fixed cells.
+TEST_F(GridTextFooterHiddenRow, AGridComesBackWholeTwice) {
+    auto copies = textCopies();
+    copies.emplace_back("cell stream", viaStream(&TExStringGrid::SaveToBinStream, &TExStringGrid::LoadFromBinStream));
+    for (const auto& [what, copy] : copies)
+        for (const bool saveFixed : {false, true})
+            for (const int hiddenRow : {1, 5}) {
+                SCOPED_TRACE(QStringLiteral("%1, fixed cells %2, row %3").arg(what).arg(saveFixed).arg(hiddenRow).toStdString());
+                TTestStringGrid* g = makeGrid();
+                g->SetRowCount(7);
+                numberCells(*g);
+                g->SaveFixedCells = saveFixed;
+                g->HideColumn(2);
+                g->HideRow(hiddenRow);
+                g->FloatingFooter().SetVisible(true);
+                g->FloatingFooter().SetColumnCalc(3, acSUM);
+                const QString before = cells(*g);
+                for (int round = 0; round < 2; ++round) {
+                    copy(*g, *g);
+                    EXPECT_EQ(cells(*g), before) << "round " << round;
+                }
+                g->UnHideRow(hiddenRow);
+                EXPECT_EQ(g->Cells(1, hiddenRow), QStringLiteral("1:%1").arg(hiddenRow));
+            }
+}
+
+}  // namespace

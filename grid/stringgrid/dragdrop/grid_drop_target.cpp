@@ -196,7 +196,8 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     targetCell(Pt, false, ACol, ARow, append);
     // Every line takes a row, an empty one too: rows put in for fewer would let the text
     // write over the rows below.
-    const int cols = g.CountTextCells(Text).X, extraRows = std::max(0, PastedTextRows(Text) - 1);
+    const int cols = g.CountTextCells(Text).X;
+    int extraRows = std::max(0, PastedTextRows(Text) - 1);
     const bool rowSelect = g.Options() & goRowSelect;
     ACol = textColumn(ACol);
     bool allow = true;
@@ -215,15 +216,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
             g.SetRowCount(g.RowCount() + extraRows + 1);
             ++ARow;
         } else if (s.OleInsertRows) {
-            // Rows put in above the dragged ones push them down, for their clearing or removal
-            // after a move; rows put in among them push their lower part down, so that the rows
-            // written there lie inside the range and are spared. The insertion moves the rows'
-            // marks itself.
-            if (d.FDropSelection.Top >= ARow) d.FDropSelection.Top += extraRows + 1;
-            if (d.FDropSelection.Bottom >= ARow) d.FDropSelection.Bottom += extraRows + 1;
-            const int top = g.TopRow();
-            g.InsertRows(ARow, extraRows + 1, true);
-            g.SetTopRow(top > g.FixedRows() ? top + 1 : top);
+            putRowsIn(ARow, extraRows + 1);
         }
         // The row under a lone fixed row is made for the text.
         if (ARow >= g.RowCount()) g.SetRowCount(ARow + 1);
@@ -238,6 +231,7 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
             d.takeBackPasteRows(ARow, start);
             d.FDropSelection = dragged;
         } else {
+            if (FNewRows) extraRows = takeBackUnwrittenRows(record, ARow, extraRows);
             // Fields the grid kept out, past its edge or on cells it keeps, landed nowhere.
             FCutShort = record.Unwritten() > 0 || ACol + cols > g.ColCount() || ARow + extraRows >= g.RowCount();
             ACol = std::max(ACol, g.FixedCols());
@@ -251,6 +245,37 @@ void TGridDropTarget::DropText(TPoint Pt, const QString& Text) {
     hide(d.ArwD);
     hide(d.MoveButton);
     g.OnOleDropped(&g, g.Selection());
+}
+
+void TGridDropTarget::putRowsIn(int ARow, int Count) {
+    TExStringGrid& g = FGrid;
+    TExStringGridPrivate& d = TExStringGridPrivate::of(g);
+    // Rows put in above the dragged ones push them down, for their clearing or removal after a
+    // move; rows put in among them push their lower part down, so that the rows written there lie
+    // inside the range and are spared. The insertion moves the rows' marks itself.
+    if (d.FDropSelection.Top >= ARow) d.FDropSelection.Top += Count;
+    if (d.FDropSelection.Bottom >= ARow) d.FDropSelection.Bottom += Count;
+    const int top = g.TopRow();
+    g.InsertRows(ARow, Count, true);
+    g.SetTopRow(top > g.FixedRows() ? top + 1 : top);
+}
+
+int TGridDropTarget::takeBackUnwrittenRows(const TPasteRecord& Record, int ARow, int ExtraRows) {
+    TExStringGrid& g = FGrid;
+    TExStringGridPrivate& d = TExStringGridPrivate::of(g);
+    int last = ARow;
+    for (int r = ARow + 1; r <= ARow + ExtraRows; ++r)
+        for (int c = 0; c < g.ColCount(); ++c)
+            if (Record.Wrote(c, r)) last = r;
+    const int unwritten = ARow + ExtraRows - last;
+    if (unwritten <= 0) return ExtraRows;
+    const int top = g.TopRow();
+    g.RemoveRows(last + 1, unwritten);
+    g.SetTopRow(std::min(top, g.RowCount() - 1));
+    // The dragged rows below come back up with them.
+    if (d.FDropSelection.Top > last) d.FDropSelection.Top -= unwritten;
+    if (d.FDropSelection.Bottom > last) d.FDropSelection.Bottom -= unwritten;
+    return last - ARow;
 }
 
 bool TGridDropTarget::editPutAway() {
@@ -316,18 +341,21 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
     g.OnOleDropped(&g, g.Selection());
 }
 
-void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop, true); }
+void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop, true, false); }
 
 // Cells dragged together come as text, whatever rich text one of them brings along.
 bool TGridDropTarget::TakesRTF(const QString& RTF, const QString& Text) { return RichTextTakesAll(RTF, Text, TOfferedBy::Drag); }
 
-// A link comes with its text, which the drop wrote first, below the last row too: the link takes
-// the cell the text took. Text that landed nowhere left no row there: the link takes one of its own.
-void TGridDropTarget::DropURL(TPoint Pt, const QString& URL) { dropIntoCell(Pt, URL, FGrid.OnOleDropURL, !FLanding); }
+// A link comes with its text, which the drop wrote first, below the last row too, or in a row put
+// in: the link takes the cell the text took. Text that landed nowhere left no row there: the link
+// takes one of its own, below the rows or put in, as the text would have.
+void TGridDropTarget::DropURL(TPoint Pt, const QString& URL) {
+    dropIntoCell(Pt, URL, FGrid.OnOleDropURL, !FLanding, !FLanding && FGrid.DragDropSettings().OleInsertRows);
+}
 
 // The cell under the point takes the text unless the event refuses.
 template <class Event>
-void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends) {
+void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends, bool PutsRowIn) {
     TExStringGrid& g = FGrid;
     int ACol = -1, ARow = -1;
     bool append = false;
@@ -343,6 +371,10 @@ void TGridDropTarget::dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, b
         if (!append) toRangeCell(ACol, ARow);
         if (append) ARow = g.RowCount() - footer - (Appends ? 0 : 1);
         else if (ARow == 0 && g.FixedRows() > 0 && g.FixedRowAlways) ARow = 1;
+        if (!append && PutsRowIn && ARow < g.RowCount()) {
+            putRowsIn(ARow, 1);
+            FNewRows = true;
+        }
         // Let go over that row of a grid that may not grow, it finds no row: the drop is refused.
         if (append || !d.isFooterRow(ARow) || g.Navigation().AllowClipboardRowGrow) {
             if (ARow >= g.RowCount() - footer) g.SetRowCount(ARow + 1 + footer);

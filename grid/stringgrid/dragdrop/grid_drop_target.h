@@ -10,6 +10,7 @@
 #include <optional>
 
 class TExStringGrid;
+class TPasteRecord;
 
 class TGridDropTarget : public TASGDropTarget {
 public:
@@ -67,8 +68,14 @@ private:
     bool landsAfter(int ACol) const;
     void hideMarks();
     template <class Event>
-    // Appends: below the last row, the text takes a row of its own.
-    void dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends);
+    // Appends: below the last row, the text takes a row of its own. PutsRowIn: where drops put
+    // rows in, a row is put in for the text.
+    void dropIntoCell(TPoint Pt, const QString& Text, Event& Ask, bool Appends, bool PutsRowIn);
+    // Count rows put in at ARow for a drop, the dragged rows below moving down with them.
+    void putRowsIn(int ARow, int Count);
+    // The rows made for the text's lines from ARow on, past the last one it wrote, go again, as a
+    // paste's do; the dragged rows below come back up. The text's extra rows that stay.
+    int takeBackUnwrittenRows(const TPasteRecord& Record, int ARow, int ExtraRows);
     TExStringGrid& FGrid;
     std::optional<TGridRect> FLanding;
     // The last drop left some of its cells unwritten: past the grid's last column or row, or on

@@ -1040,3 +1040,91 @@ TEST_F(GridDropTarget, AWholeGridsCellsLandWhollyWhereTheyAreDropped) {
 }
 
 }  // namespace
+namespace {
+
+class GridDropOnRows : public DragDropFixture {
+protected:
+    // A grid to drop on whose rows 1 .. 7 read r1 .. r7 in column 1.
+    TDragTestGrid* rowsDroppedOn() {
+        TDragTestGrid* g = makeGrid(420);
+        for (int r = 1; r < 8; ++r) g->SetCells(1, r, QString("r%1").arg(r));
+        return g;
+    }
+};
+
+// With rows put in for what is dropped, a link whose text the program refuses takes a row put in
+// for it too, as one below the rows takes a row of its own: the row under the pointer keeps its
+// cells, a row hidden above stays hidden, and over the floating footer's row of a grid that may not
+// grow the link lands above that row, as its text would.
+TEST_F(GridDropOnRows, ALinkWhoseTextIsRefusedWhereRowsArePutInTakesARowPutIn) {
+    RichTextAndLink offered;
+    const struct {
+        const char* name;
+        bool hideRow, footer;
+        int row;
+        QString rows;  // shown rows 2.. of column 1
+    } cases[] = {
+        {"on a row", false, false, 3, "r2|http://127.0.0.1/a|r3|r4|r5|r6|r7"},
+        {"on a row, a row hidden above", true, false, 3, "r3|http://127.0.0.1/a|r4|r5|r6|r7"},
+        {"on the footer's row", false, true, 7, "r2|r3|r4|r5|r6|http://127.0.0.1/a|r7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDragTestGrid* g = rowsDroppedOn();
+        if (c.hideRow) g->HideRow(2);
+        g->FloatingFooter().SetVisible(c.footer);
+        g->Navigation().AllowClipboardRowGrow = !c.footer;
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleInsertRows = true;
+        s.SetOleDropTarget(true);
+        g->OnOleDrop = [](TObject*, int, int, QString, bool& Allow) { Allow = false; };
+        EXPECT_EQ(dropOn(*g, offered.link, middle(*g, 1, c.row)), DROPEFFECT_MOVE);
+        EXPECT_EQ(block(*g, 1, 2, 1, g->RowCount() - 1), c.rows);
+        EXPECT_EQ(g->IsHiddenRow(2), c.hideRow);
+        delete g;
+    }
+}
+
+}  // namespace
+namespace {
+
+// Text whose last lines are all refused leaves no rows for them, put in or appended, as a paste
+// does: the rows below come back up, the floating footer's row stays last, a row hidden among the
+// rows below stays hidden, and a move keeps its source.
+TEST_F(GridDropOnRows, TextWhoseLastLinesAreRefusedTakesBackTheirRows) {
+    const struct {
+        const char* name;
+        bool append, footer, hideRow;
+        QString rows;  // shown rows 2.. of column 1
+        QString selection;
+    } cases[] = {
+        {"rows put in", false, false, false, "r2|x|r3|r4|r5|r6|r7", "1,3-2,3"},
+        {"rows put in, a row hidden below", false, false, true, "r2|x|r3|r4|r6|r7", "1,3-2,3"},
+        {"appended", true, false, false, "r2|r3|r4|r5|r6|r7|x", "1,8-2,8"},
+        {"appended, footer", true, true, false, "r2|r3|r4|r5|r6|x|r7", "1,7-2,7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDragTestGrid* g = rowsDroppedOn();
+        if (c.hideRow) g->HideRow(5);
+        g->FloatingFooter().SetVisible(c.footer);
+        TDragDropSettings& s = g->DragDropSettings();
+        s.OleInsertRows = true;
+        s.OleEntireRows = s.OleAppendRows = c.append;
+        s.SetOleDropTarget(true);
+        g->OnClipboardBeforePasteCell = [](TObject*, int, int, QString& Value, bool& Allow) { Allow = !Value.startsWith("n"); };
+        auto& d = g->Private();
+        d.FDropSelection = {1, 6, 2, 6};
+        TMemoryDataObject data;
+        data.Add(CF_UNICODETEXT, UnicodeTextBlock("x\ty\r\nn1\tn2\r\nn3"));
+        EXPECT_EQ(dropOn(*g, data, c.append ? TPoint{100, 250} : middle(*g, 1, 3)), DROPEFFECT_COPY);
+        EXPECT_EQ(block(*g, 1, 2, 1, g->RowCount() - 1), c.rows);
+        EXPECT_EQ(rect(g->Selection()), c.selection);
+        EXPECT_EQ(rect(d.FDropSelection), c.append ? "1,6-2,6" : "1,7-2,7");
+        // The hidden row stands one row lower, under the one written.
+        EXPECT_EQ(g->IsHiddenRow(6), c.hideRow);
+        delete g;
+    }
+}
+
+}  // namespace
