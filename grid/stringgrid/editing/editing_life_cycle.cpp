@@ -332,11 +332,12 @@ void TExStringGridPrivate::repaintForMove(const TGridRect& OldSel, int OldCol, i
 }
 
 // A control edit of a cell that held wide text when the edit began is validated as wide text.
+// The value is the edited cell's own: the program may have moved the current cell since.
 bool TExStringGridPrivate::validateControlEdit() {
-    const TCellAt b = baseCell(currentCol(), currentRow());
+    const TCellAt b = baseCell(real(FOldCol), TShownRow(FOldRow));
     if (q.IsWideCell(b.Col.Value, b.Row.Value) || TextType(FCellCache, false) == 5)
         return q.ValidateCellWide(q.WideCells(b.Col.Value, b.Row.Value));
-    return q.ValidateCell(q.GetCurrentCell());
+    return q.ValidateCell(gridCell(b.Col, b.Row));
 }
 
 bool TExStringGrid::SelectCell(int ACol, int ARow) {
