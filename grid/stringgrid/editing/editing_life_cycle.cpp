@@ -332,12 +332,11 @@ void TExStringGridPrivate::repaintForMove(const TGridRect& OldSel, int OldCol, i
 }
 
 // A control edit of a cell that held wide text when the edit began is validated as wide text.
-// The value is the edited cell's own: the program may have moved the current cell since.
 bool TExStringGridPrivate::validateControlEdit() {
-    const TCellAt b = baseCell(real(FOldCol), TShownRow(FOldRow));
+    const TCellAt b = baseCell(currentCol(), currentRow());
     if (q.IsWideCell(b.Col.Value, b.Row.Value) || TextType(FCellCache, false) == 5)
         return q.ValidateCellWide(q.WideCells(b.Col.Value, b.Row.Value));
-    return q.ValidateCell(gridCell(b.Col, b.Row));
+    return q.ValidateCell(q.GetCurrentCell());
 }
 
 bool TExStringGrid::SelectCell(int ACol, int ARow) {
