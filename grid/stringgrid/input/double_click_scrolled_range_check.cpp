@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     };
     check.whenShown();
     walk("range scrolled partly out", {6, 1}, {3, 6}, true);
+    check.script.add("the edit closed", [] { return robot::inputDue(); }, [] { robot::pressKey(Qt::Key_Escape); });
     walk("current cell refusing clicks", {6, 8}, {6, 8}, false);
     // Mirrored, with a column and a row hidden inside the range too: shown, it spans (2, 5) to (3, 6).
     check.script.add("mirrored, hidden inside: set", [] { return robot::inputDue(); }, [&] {
