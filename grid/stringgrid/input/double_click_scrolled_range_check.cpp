@@ -1,13 +1,14 @@
 // On a real display: double clicks of the X server's pointer with range select and edit, beside a
 // hidden column and row. One on a merged cell whose first column and row are scrolled out of view
-// edits the range, not the header beside it; one on the current cell whose clicks the program
-// refuses edits nothing.
+// edits the range, not the header beside it, also mirrored with a column and a row hidden inside
+// it; one on the current cell whose clicks the program refuses edits nothing.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/form.h"
 #include "platform/controls/inplace_edit.h"
+#include "platform/graphics/bidi_mode.h"
 #include "platform/testkit/input_robot.h"
 
 #include <cstdio>
@@ -63,6 +64,15 @@ int main(int argc, char** argv) {
     };
     check.whenShown();
     walk("range scrolled partly out", {6, 1}, {3, 6}, true);
+    check.script.add("the edit closed", [] { return robot::inputDue(); }, [] { robot::pressKey(Qt::Key_Escape); });
     walk("current cell refusing clicks", {6, 8}, {6, 8}, false);
+    // Mirrored, with a column and a row hidden inside the range too: shown, it spans (2, 5) to (3, 6).
+    check.script.add("mirrored, hidden inside: set", [] { return robot::inputDue(); }, [&] {
+        SetSysLocaleMiddleEastForTests(true);
+        grid.SetBiDiMode(bdRightToLeft);
+        grid.HideColumn(4);
+        grid.HideRow(7);
+    });
+    walk("mirrored, hidden inside", {6, 1}, {3, 6}, true);
     return check.run(30000, "a double click edits a range where it is painted, and no cell refusing clicks");
 }

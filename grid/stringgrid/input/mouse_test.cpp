@@ -2302,3 +2302,24 @@ TEST_F(CancelledPress, ABoxFromThePressesSelectionEventLeavesNoSelecting) {
 }
 
 }  // namespace
+
+namespace {
+
+// An edit the program ends with EditorMode off, the current cell then moved by the program: a
+// click elsewhere leaves every cell's text as it was.
+// Fails: the click's move validates the current cell's text as the ended edit's value and writes
+// it into the edited cell (2, 2).
+TEST_F(GridMouse, DISABLED_AClickAfterAnEditEndedByTheProgramKeepsTheEditedText) {
+    grid->SetOptions(grid->Options() | goEditing);
+    clickCell(2, 2);
+    press(VK_F2);
+    ASSERT_TRUE(grid->EditorMode());
+    grid->SetEditorMode(false);
+    grid->FocusCell(4, 4);
+    clickCell(3, 3);
+    processPosted();
+    EXPECT_EQ(grid->Cells(2, 2), "2:2");
+    EXPECT_EQ(grid->Cells(4, 4), "4:4");
+}
+
+}  // namespace

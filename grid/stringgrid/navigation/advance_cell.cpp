@@ -199,11 +199,9 @@ void TExStringGrid::AdvanceCell(int ACol, int ARow, TAdvance How) {
                     moveCurrent(*this, oldC, oldR);
                     moveCurrent(*this, ec, er);
                     if (!IsControlCell(p->real(TShownCol(oldC)).Value, oldR)) {
-                        // Two pixels inside the cell's first corner, where its control stands: the
-                        // top-right one in a mirrored grid.
-                        const TRect cell = CellRect(ec, er);
-                        const int x = UseRightToLeftAlignment() ? cell.Right - 3 : cell.Left + 2;
-                        const intptr_t at = MakeLParam(x, cell.Top + 2);
+                        // Where the cell's control stands: two pixels inside its leading corner.
+                        const TPoint corner = InsideLeadingCorner(*this, ec, er, 2);
+                        const intptr_t at = MakeLParam(corner.X, corner.Y);
                         Perform(WM_LBUTTONDOWN, MK_LBUTTON, at);
                         Perform(WM_LBUTTONUP, 0, at);
                         if (nav.AdvanceDirection() != adLeftRight) TBaseGrid::HideEditor();
