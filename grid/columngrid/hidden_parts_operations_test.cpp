@@ -10863,3 +10863,26 @@ TEST(HiddenPartsOperations, RowOfARangeHiddenAndShownLeavesOutTheRowPutInBeforeI
 }
 
 }  // namespace
+
+namespace {
+
+// A range over Name whose first row is hidden, a row put in before the cell standing for it: a
+// row of what it shows hidden and shown again, the first or the last, leaves it as it showed, also
+// when that left it one cell in view, unmerged, meanwhile.
+TEST(HiddenPartsOperations, RowOfARangeShowingPastARowPutInHiddenAndShownKeepsItsShape) {
+    for (const auto& [rows, hide] : {std::pair{3, 3}, {3, 4}, {4, 3}}) {
+        SCOPED_TRACE(QStringLiteral("%1 rows, row %2 hidden").arg(rows).arg(hide).toStdString());
+        TTwin t;
+        TTestColumnGrid& g = *t.grid;
+        g.MergeCells(Name, 2, 1, rows);
+        g.HideRow(2);
+        g.InsertRows(2, 1, true);
+        const QString before = shownMerges(t);
+        const int row = g.RealRowIndex(hide);
+        g.HideRow(row);
+        g.UnHideRow(row);
+        EXPECT_EQ(shownMerges(t), before);
+    }
+}
+
+}  // namespace

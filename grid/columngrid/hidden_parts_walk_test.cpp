@@ -386,13 +386,20 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
     case 8:  // the cells of a range merged, by their stored columns
         return TNamedStep{"merge" + where, [=](TTestStringGrid& g) {
             const int left = g.RealColIndex(from.Left), right = g.RealColIndex(from.Right);
-            // A range showing one cell alone acts as that cell: merging over it splits it first.
+            // A range showing one cell alone acts as that cell, and one in a row showing none, its
+            // columns all hidden, as none (the grid without them has one column of it at most, not
+            // merged): merging over it splits it first.
             bool free = true;
             std::vector<TPoint> lone;
+            const auto showsNone = [&](const TRect& Range) {
+                for (int k = Range.Left; k <= Range.Right; ++k)
+                    if (!g.IsHiddenColumn(k)) return false;
+                return Range.Top == Range.Bottom;
+            };
             for (int c = left; c <= right; ++c)
                 for (int r = from.Top; r <= from.Bottom && free; ++r)
                     if (!g.IsMergedCell(c, r)) continue;
-                    else if (showsAlone(g, g.FullCell(c, r))) lone.push_back({c, r});
+                    else if (showsAlone(g, g.FullCell(c, r)) || showsNone(g.FullCell(c, r))) lone.push_back({c, r});
                     else free = false;
             if (free) {
                 for (const TPoint& cell : lone) g.SplitCells(cell.X, cell.Y);

@@ -21,7 +21,7 @@ void TRowsComingBack::Landed() {
 
 void TRowsComingBack::Cut(TRealRow RealRow, const std::vector<THeldMerge>& Merges, int Below) {
     for (const THeldMerge& m : Merges) {
-        const TRange range{m.Left, m.Right, RealRow - m.Above, RealRow + std::min(m.Below, Below)};
+        const TRange range{m.Left, m.Right, RealRow - m.Above, RealRow + std::min(m.Below, Below), m.Apart};
         if (std::find(FRanges.begin(), FRanges.end(), range) == FRanges.end()) FRanges.push_back(range);
         if (m.Above == 0) FBases.push_back({range, m});
     }
@@ -56,6 +56,9 @@ void TRowsComingBack::Shown() {
         // With its first row out of view, rows put in before the part of it merged in view stay out
         // of the range until that row shows.
         if (FGrid.IsHiddenRow(range.Top.Value) && box.Bottom < FGrid.RowCount()) {
+            // Those it knew of as the row went stay out also when what it left in view is no
+            // longer merged (one cell left).
+            box.Top = std::min(box.Top + range.Apart, box.Bottom);
             int first = box.Top;
             while (first < box.Bottom && !listed(FPlaces, first) && !FGrid.IsMergedCell(box.Left, first)) ++first;
             if (!listed(FPlaces, first) && FGrid.IsMergedCell(box.Left, first)) box.Top = first;

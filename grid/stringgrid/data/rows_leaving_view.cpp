@@ -154,6 +154,7 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
             const int real = p.real(TShownRow(FRows[k])).Value;
             if (real != top && FRows[k] == range.Top) passStandIn(range, first, top);
             THeldMerge held{first, range.Right, real - top, bottom - real};
+            if (Grid.IsHiddenRow(top)) held.Apart = std::max(0, range.Top - p.shown(TRealRow(top)).Value);
             if (const int left = firstLeftInView(range); real == top && left >= 0) {
                 held.Shown = Grid.GetGridCell(range.Left, left);
                 held.Look = lookAt(Grid, range.Left, Grid.RealRowIndex(left));

@@ -110,6 +110,8 @@ private:
     struct TRange {
         int Left, Right;
         TRealRow Top, Bottom;
+        // Rows in view before the part of it merged there that stay out of it (THeldMerge::Apart).
+        int Apart = 0;
         bool operator==(const TRange&) const = default;
     };
     int keptLeft(const TRange& Range) const;

@@ -58,6 +58,9 @@ struct THeldMerge {
     bool StoodIn = false;
     // When the row was the range's first: cells that stood for it before, oldest first.
     std::vector<TLentCell> Lent = {};
+    // With the range's first row hidden before this one: the rows in view between them that were
+    // put in before the part of the range merged in view, and stay out of it until that row shows.
+    int Apart = 0;
     bool operator==(const THeldMerge&) const = default;
 };
 
