@@ -186,6 +186,8 @@ void TExStringGrid::SelectCells(int FromCol, int FromRow, int ToCol, int ToRow) 
 }
 
 void TExStringGrid::FocusCell(int ACol, int ARow) {
+    // A refused value keeps the current cell on the edited one.
+    if (!p->settleClosedEdit(ACol, ARow)) return;
     SetSelection({ACol, ARow, ACol, ARow});
     // No SelectCell is asked here: editing taken off for a read-only cell comes back all the same
     // once the cell now current may be edited, or F2 and typing stay dead on it. With no edit open

@@ -339,6 +339,16 @@ bool TExStringGridPrivate::validateControlEdit() {
     return q.ValidateCell(q.GetCurrentCell());
 }
 
+// An edit ended with no editor left open (the program hid it) still waits for validation, which
+// reads the current cell: the program moving that cell settles it first, on the edited cell.
+bool TExStringGridPrivate::settleClosedEdit(int ACol, int ARow) {
+    if (!Editing.AwaitsValidation || FValidating || (ACol == q.Col() && ARow == q.Row())) return true;
+    const TInplaceEdit* text = q.InplaceEditor();
+    const TWinControl* control = shownEditControl();
+    if ((text && text->Visible()) || (control && control->Visible())) return true;
+    return validateControlEdit();
+}
+
 bool TExStringGrid::SelectCell(int ACol, int ARow) {
     if (p->FForceSel) {
         p->repaintRowIndicator(ARow);

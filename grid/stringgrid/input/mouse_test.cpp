@@ -2305,21 +2305,42 @@ TEST_F(CancelledPress, ABoxFromThePressesSelectionEventLeavesNoSelecting) {
 
 namespace {
 
-// An edit the program ends with EditorMode off, the current cell then moved by the program: a
-// click elsewhere leaves every cell's text as it was.
-// Fails: the click's move validates the current cell's text as the ended edit's value and writes
-// it into the edited cell (2, 2).
-TEST_F(GridMouse, DISABLED_AClickAfterAnEditEndedByTheProgramKeepsTheEditedText) {
+// An edit the program ends with EditorMode off, the current cell then moved by the program: the
+// typed value is validated once, on the edited cell, as the program moves; a refused one keeps
+// the current cell there. A click elsewhere then writes no other cell's text into it.
+TEST_F(GridMouse, AClickAfterAnEditEndedByTheProgramKeepsTheEditedText) {
     grid->SetOptions(grid->Options() | goEditing);
-    clickCell(2, 2);
-    press(VK_F2);
-    ASSERT_TRUE(grid->EditorMode());
-    grid->SetEditorMode(false);
-    grid->FocusCell(4, 4);
-    clickCell(3, 3);
-    processPosted();
-    EXPECT_EQ(grid->Cells(2, 2), "2:2");
-    EXPECT_EQ(grid->Cells(4, 4), "4:4");
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refused" : "accepted");
+        QStringList heard;
+        grid->OnCellValidate = [&](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+            heard << QStringLiteral("%1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+            Valid = !refuse;
+        };
+        clickCell(2, 2);
+        press(VK_F2);
+        ASSERT_TRUE(grid->EditorMode());
+        typeChar(*FocusedControl(), 'x');
+        grid->SetEditorMode(false);
+        const QString typed = grid->Cells(2, 2);
+        ASSERT_NE(typed, "2:2");
+        grid->FocusCell(4, 4);
+        EXPECT_EQ(heard, QStringList{"2,2 " + typed});
+        if (refuse) {
+            EXPECT_EQ((TPoint{grid->Col(), grid->Row()}), (TPoint{2, 2}));
+            EXPECT_EQ(grid->Cells(2, 2), "2:2");
+            grid->OnCellValidate = nullptr;
+            keyPress(*FocusedControl(), VK_ESCAPE);
+            processPosted();
+            continue;
+        }
+        clickCell(3, 3);
+        processPosted();
+        EXPECT_EQ(heard.size(), 1);
+        EXPECT_EQ(grid->Cells(2, 2), typed);
+        EXPECT_EQ(grid->Cells(4, 4), "4:4");
+        grid->SetCells(2, 2, "2:2");
+    }
 }
 
 }  // namespace

@@ -558,6 +558,9 @@ public:
     // The row indicator in column 0 moves from the current row to ARow.
     void repaintRowIndicator(int ARow);
     bool validateControlEdit();
+    // Validates an edit whose editor is closed before the program moves the current cell to
+    // (ACol, ARow); false when the value was refused.
+    bool settleClosedEdit(int ACol, int ARow);
     void scrollClearOfSearchPanel(int ACol, int ARow);
     // Whether a press of the given kind on a fixed cell opens its editor.
     bool opensFixedEditor(int ACol, int ARow, TGridFixedCellEdit How, int X, int Y);
