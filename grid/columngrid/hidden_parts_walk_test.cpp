@@ -1000,3 +1000,41 @@ TEST(HiddenPartsWalk, RangeLosingItsFirstColumnKeepsItsCellsAcrossItsNextColumnH
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing hidden: a range merged under a filter, grown over the row it held back and then cut
+// at its top by a cell block pasted under another filter, shows its first column hidden and
+// shown again over the same cells.
+TEST(HiddenPartsWalk, RangeCutUnderAFilterKeepsItsCellsAsItsFirstColumnHidesAndShows) {
+    ScriptedClipboard clipboard;
+    TWalkGrid w(Cols, {}, {}, true);
+    TTestStringGrid& g = *w.grid;
+    const auto filter = [&](int Col, int Row) {
+        g.Filter().Clear();
+        TFilterData& item = *g.Filter().Add();
+        item.Column = int16_t(Col);
+        item.Condition = "!" + g.Cells(Col, std::min(Row, g.RowCount() - 1));
+        if (g.FilterActive) g.ApplyFilter();
+        else g.SetFilterActive(true);
+    };
+    const auto paste = [&](TGridRect From, int Col, int Row) {
+        g.Navigation().AllowFmtClipboard = true;
+        g.SetSelection(From);
+        g.CopySelectionToClipboard();
+        g.SetSelection({Col, Row, Col, Row});
+        g.PasteSelectionFromClipboard();
+    };
+    filter(5, 5);
+    g.MergeCells(3, 1, 2, 5);
+    g.RemoveLastFilter();
+    paste({3, 4, 5, 5}, 1, 6);
+    filter(5, 8);
+    paste({1, 4, 4, 5}, 1, 5);
+    const QString before = mergedCells(g, true);
+    g.HideColumn(1);
+    g.UnHideColumn(1);
+    EXPECT_EQ(mergedCells(g, true), before);
+}
+
+}  // namespace
