@@ -1038,3 +1038,44 @@ TEST(HiddenPartsWalk, RangeCutUnderAFilterKeepsItsCellsAsItsFirstColumnHidesAndS
 }
 
 }  // namespace
+
+namespace {
+
+// Columns 1 and 5 hidden: a range loses its first shown column, so that hidden 5 starts it, then
+// columns are put in and taken out before it; what is typed into it meanwhile stays out of 5's
+// other rows.
+// Fails: the typed text turns up in hidden column 5 once it shows.
+TEST(HiddenPartsWalk, DISABLED_TextTypedIntoARangeLosingItsFirstColumnStaysWithTheRange) {
+    const auto takenOut = [](int Shown) {
+        return TNamedStep{"column taken out", [=](TTestStringGrid& g) {
+                              const int real = g.RealColIndex(Shown);
+                              const QStringList firsts = hiddenColumnsLeftFirst(g, real);
+                              g.RemoveCols(real, 1);
+                              return TStepResult(mergedCells(g), {}, firsts);
+                          }};
+    };
+    TWalk walk{Cols, {1, 5}, {}, {}};
+    walk.Steps = {
+        {"merge", [](TTestStringGrid& g) {
+             g.MergeCells(g.RealColIndex(3), 4, g.RealColIndex(5) - g.RealColIndex(3) + 1, 2);
+             return TStepResult(mergedCells(g));
+         }},
+        takenOut(3),
+        {"column put in", [](TTestStringGrid& g) {
+             g.InsertCols(g.RealColIndex(1), 1);
+             return TStepResult(mergedCells(g));
+         }},
+        {"typing", [](TTestStringGrid& g) {
+             g.SetFocus();
+             g.FocusCell(5, 5);
+             for (QChar ch : QStringLiteral("w260")) typeChar(*FocusedControl(), ch);
+             keyPress(*FocusedControl(), VK_RETURN);
+             return TStepResult(QString());
+         }},
+        takenOut(1),
+        takenOut(3),
+    };
+    EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+}
+
+}  // namespace
