@@ -1044,7 +1044,8 @@ namespace {
 // Columns 1 and 5 hidden: a range loses its first shown column, so that hidden 5 starts it, then
 // columns are put in and taken out before it; what is typed into it meanwhile stays out of 5's
 // other rows.
-// Fails: the typed text turns up in hidden column 5 once it shows.
+// Fails: the text, written to column 6 standing for the range, goes to hidden 5 as 6 is taken
+// out; the walk lets 5 take back only what the cell standing for the range shows then.
 TEST(HiddenPartsWalk, DISABLED_TextTypedIntoARangeLosingItsFirstColumnStaysWithTheRange) {
     const auto takenOut = [](int Shown) {
         return TNamedStep{"column taken out", [=](TTestStringGrid& g) {
