@@ -1000,3 +1000,83 @@ TEST(HiddenPartsWalk, RangeLosingItsFirstColumnKeepsItsCellsAcrossItsNextColumnH
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing hidden: a range merged under a filter, grown over the row it held back and then cut
+// at its top by a cell block pasted under another filter, shows its first column hidden and
+// shown again over the same cells.
+TEST(HiddenPartsWalk, RangeCutUnderAFilterKeepsItsCellsAsItsFirstColumnHidesAndShows) {
+    ScriptedClipboard clipboard;
+    TWalkGrid w(Cols, {}, {}, true);
+    TTestStringGrid& g = *w.grid;
+    const auto filter = [&](int Col, int Row) {
+        g.Filter().Clear();
+        TFilterData& item = *g.Filter().Add();
+        item.Column = int16_t(Col);
+        item.Condition = "!" + g.Cells(Col, std::min(Row, g.RowCount() - 1));
+        if (g.FilterActive) g.ApplyFilter();
+        else g.SetFilterActive(true);
+    };
+    const auto paste = [&](TGridRect From, int Col, int Row) {
+        g.Navigation().AllowFmtClipboard = true;
+        g.SetSelection(From);
+        g.CopySelectionToClipboard();
+        g.SetSelection({Col, Row, Col, Row});
+        g.PasteSelectionFromClipboard();
+    };
+    filter(5, 5);
+    g.MergeCells(3, 1, 2, 5);
+    g.RemoveLastFilter();
+    paste({3, 4, 5, 5}, 1, 6);
+    filter(5, 8);
+    paste({1, 4, 4, 5}, 1, 5);
+    const QString before = mergedCells(g, true);
+    g.HideColumn(1);
+    g.UnHideColumn(1);
+    EXPECT_EQ(mergedCells(g, true), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Columns 1 and 5 hidden: a range loses its first shown column, so that hidden 5 starts it, then
+// columns are put in and taken out before it; what is typed into it meanwhile stays out of 5's
+// other rows.
+// Fails: the text, written to column 6 standing for the range, goes to hidden 5 as 6 is taken
+// out; the walk lets 5 take back only what the cell standing for the range shows then.
+TEST(HiddenPartsWalk, DISABLED_TextTypedIntoARangeLosingItsFirstColumnStaysWithTheRange) {
+    const auto takenOut = [](int Shown) {
+        return TNamedStep{"column taken out", [=](TTestStringGrid& g) {
+                              const int real = g.RealColIndex(Shown);
+                              const QStringList firsts = hiddenColumnsLeftFirst(g, real);
+                              g.RemoveCols(real, 1);
+                              return TStepResult(mergedCells(g), {}, firsts);
+                          }};
+    };
+    TWalk walk{Cols, {1, 5}, {}, {}};
+    walk.Steps = {
+        {"merge", [](TTestStringGrid& g) {
+             g.MergeCells(g.RealColIndex(3), 4, g.RealColIndex(5) - g.RealColIndex(3) + 1, 2);
+             return TStepResult(mergedCells(g));
+         }},
+        takenOut(3),
+        {"column put in", [](TTestStringGrid& g) {
+             g.InsertCols(g.RealColIndex(1), 1);
+             return TStepResult(mergedCells(g));
+         }},
+        {"typing", [](TTestStringGrid& g) {
+             g.SetFocus();
+             g.FocusCell(5, 5);
+             for (QChar ch : QStringLiteral("w260")) typeChar(*FocusedControl(), ch);
+             keyPress(*FocusedControl(), VK_RETURN);
+             return TStepResult(QString());
+         }},
+        takenOut(1),
+        takenOut(3),
+    };
+    EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+}
+
+}  // namespace

@@ -50,8 +50,10 @@ std::pair<int, int> realRowsOf(TExStringGrid& Grid, const TRect& Range, int Left
         for (const THeldMerge& m : items.Merges(i)) {
             const int from = items.Idx(i) - m.Above, to = items.Idx(i) + m.Below;
             if (m.Left == Left && m.Right == Range.Right && from <= bottom && to >= top) {
-                top = std::min(top, from);
-                bottom = std::max(bottom, to);
+                // Only over rows out of view: a record the range has since shrunk past reaches
+                // shown rows that are no longer its own.
+                while (top > from && Grid.IsHiddenRow(top - 1)) --top;
+                while (bottom < to && Grid.IsHiddenRow(bottom + 1)) ++bottom;
             }
         }
     return {top, bottom};
