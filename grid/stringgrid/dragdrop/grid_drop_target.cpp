@@ -9,6 +9,7 @@
 #include "grid/stringgrid/model/owned_settings.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/mouse.h"
+#include "platform/controls/ole_drag_drop.h"
 #include "platform/core/at_scope_end.h"
 #include "platform/core/stream.h"
 
@@ -343,8 +344,11 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
 
 void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop, true, false); }
 
-// Cells dragged together come as text, whatever rich text one of them brings along.
-bool TGridDropTarget::TakesRTF(const QString& RTF, const QString& Text) { return RichTextTakesAll(RTF, Text, TOfferedBy::Drag); }
+// Cells dragged together come as text, whatever rich text one of them brings along. Another
+// program's table (no drag of ours runs) comes cell by cell, as a paste of it does.
+bool TGridDropTarget::TakesRTF(const QString& RTF, const QString& Text) {
+    return DragLoopRunning() ? RichTextTakesAll(RTF, Text, TOfferedBy::Drag) : TheirRichTextTakesAll(RTF, Text);
+}
 
 // A link comes with its text, which the drop wrote first, below the last row too, or in a row put
 // in: the link takes the cell the text took. Text that landed nowhere left no row there: the link

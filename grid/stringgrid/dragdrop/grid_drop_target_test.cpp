@@ -1127,4 +1127,27 @@ TEST_F(GridDropOnRows, TextWhoseLastLinesAreRefusedTakesBackTheirRows) {
     }
 }
 
+// Another program's rich table (no drag of ours runs) lands cell by cell as its text; its
+// paragraphs, one field a line, stay one rich cell.
+TEST_F(GridDropTarget, AnotherProgramsRichTableLandsCellByCell) {
+    target->DragDropSettings().SetOleDropRTF(true);
+    RegisterDragFormats();
+    struct Case {
+        const char* what;
+        QString text, rtf, expected;  // columns 1..2 of rows 1..2
+    } cases[] = {
+        {"table", "a\tb\r\nc\td\r\n", "{\\rtf1 {\\trowd a\\cell b\\cell\\row}{\\trowd c\\cell d\\cell\\row}}", "a,b|c,d"},
+        {"paragraphs", "one\r\ntwo\r\n", "{\\rtf1 one\\par two\\par}", "{\\rtf1 one\\par two\\par},|,"},
+    };
+    for (const Case& c : cases) {
+        for (int r = 1; r <= 2; ++r)
+            for (int col = 1; col <= 2; ++col) target->SetCells(col, r, "");
+        TMemoryDataObject data;
+        data.Add(CF_UNICODETEXT, UnicodeTextBlock(c.text));
+        data.Add(DragFormats().fRTF, AnsiTextBlock(c.rtf));
+        dropOn(*target, data, middle(*target, 1, 1));
+        EXPECT_EQ(block(*target, 1, 1, 2, 2), c.expected) << c.what;
+    }
+}
+
 }  // namespace
