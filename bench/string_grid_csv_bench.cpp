@@ -4,7 +4,9 @@
 // split at line ends and separators (quotes honoured) and every cell kept as a string of its
 // own; "us_per_cell" shows whether the load grows linearly. Saving 100,000 rows, as UTF-8 and
 // in the code page: the kept cells joined with separators, those holding a separator or a quote
-// quoted, and the text written as UTF-8. "ratio" is the grid's best time over the floor's best,
+// quoted, and the text written as UTF-8. The grid and the floor are timed in turn, a round
+// each, so that what else the machine does weighs on both alike: "ratio" is the median over the
+// rounds of the grid's best time over the floor's best, "ratio_min" and "ratio_max" its range,
 // "goal" the most it should be.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <limits>
@@ -122,23 +125,36 @@ void plainWrite(const QString& name, const std::vector<QString>& cells) {
     file.write(text.toUtf8());
 }
 
-void report(benchmark::State& state, double grid, double floor, double goal) {
-    state.counters["grid_ms"] = grid * 1000;
-    state.counters["floor_ms"] = floor * 1000;
-    state.counters["ratio"] = grid / floor;
+// The best times of the grid and the floor, and the ratio of each round's.
+struct TInTurn {
+    double grid = std::numeric_limits<double>::max();
+    double floor = std::numeric_limits<double>::max();
+    std::vector<double> ratios;
+};
+
+void report(benchmark::State& state, TInTurn& times, double goal) {
+    std::sort(times.ratios.begin(), times.ratios.end());
+    state.counters["grid_ms"] = times.grid * 1000;
+    state.counters["floor_ms"] = times.floor * 1000;
+    state.counters["ratio"] = times.ratios[times.ratios.size() / 2];
+    state.counters["ratio_min"] = times.ratios.front();
+    state.counters["ratio_max"] = times.ratios.back();
     state.counters["goal"] = goal;
 }
 
-// The best of Runs timed calls of Work on a fresh Make(); what Make builds is destroyed
-// outside the timing, for the grid as for the floor.
+// The best of timed calls of Work, each on a fresh Make(), at least Runs of them and as many as
+// a twentieth of a second of work takes, so that short work is timed often enough for its best to
+// hold; what Make builds is destroyed outside the timing, for the grid as for the floor.
 template <class Make, class Work>
 double bestOfRuns(int Runs, Make&& make, Work&& work) {
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < Runs; ++i) {
+    double best = std::numeric_limits<double>::max(), total = 0;
+    for (int i = 0; i < Runs || total < 0.05; ++i) {
         auto target = make();
         const bench::Clock::time_point start = bench::Clock::now();
         work(*target);
-        best = std::min(best, std::chrono::duration<double>(bench::Clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(bench::Clock::now() - start).count();
+        best = std::min(best, seconds);
+        total += seconds;
     }
     return best;
 }
@@ -164,6 +180,25 @@ double bestOf(int Runs, Make&& make, Work&& work) {
     return best;
 }
 
+constexpr int kRounds = 7;
+constexpr int kRunsPerRound = 5;
+
+// Rounds of the grid's runs and the floor's, one after the other, each side first in every
+// other round.
+template <class Grid, class Floor>
+TInTurn inTurn(Grid&& grid, Floor&& floor) {
+    TInTurn times;
+    for (int round = 0; round < kRounds; ++round) {
+        double g = 0, f = 0;
+        if (round % 2) f = floor(), g = grid();
+        else g = grid(), f = floor();
+        times.grid = std::min(times.grid, g);
+        times.floor = std::min(times.floor, f);
+        times.ratios.push_back(g / f);
+    }
+    return times;
+}
+
 void BM_LoadFromCSV(benchmark::State& state) {
     const QString name = benchFile("string_grid_csv_load_bench.csv");
     const int cellCount = static_cast<int>(state.range(0));
@@ -171,23 +206,27 @@ void BM_LoadFromCSV(benchmark::State& state) {
     plainWrite(name, cells);
     // The floor must read what the grid reads, or the figure compares different work.
     if (plainRead(name) != cells) std::abort();
-    double grid = 0, floor = 0;
-    for (auto _ : state) {
-        grid = bestOf(
-            10,
-            [] {
-                auto g = std::make_unique<TExStringGrid>(nullptr);
-                g->SetFixedRows(0);
-                g->SetFixedCols(0);
-                return g;
+    TInTurn times;
+    for (auto _ : state)
+        times = inTurn(
+            [&] {
+                return bestOf(
+                    kRunsPerRound,
+                    [] {
+                        auto g = std::make_unique<TExStringGrid>(nullptr);
+                        g->SetFixedRows(0);
+                        g->SetFixedCols(0);
+                        return g;
+                    },
+                    [&](TExStringGrid& g) { g.LoadFromCSV(name); });
             },
-            [&](TExStringGrid& g) { g.LoadFromCSV(name); });
-        floor = bestOf(
-            10, [] { return std::make_unique<std::vector<QString>>(); },
-            [&](std::vector<QString>& kept) { kept = plainRead(name); });
-    }
-    report(state, grid, floor, 0.7);
-    state.counters["us_per_cell"] = grid * 1e6 / cellCount;
+            [&] {
+                return bestOf(
+                    kRunsPerRound, [] { return std::make_unique<std::vector<QString>>(); },
+                    [&](std::vector<QString>& kept) { kept = plainRead(name); });
+            });
+    report(state, times, 0.7);
+    state.counters["us_per_cell"] = times.grid * 1e6 / cellCount;
     QFile::remove(name);
 }
 BENCHMARK(BM_LoadFromCSV)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -203,13 +242,12 @@ void saveToCSV(benchmark::State& state, bool Unicode) {
     g.SaveToCSV(gridName, Unicode);
     plainWrite(floorName, cells);
     if (bench::readBytes(gridName).mid(Unicode ? 3 : 0) != bench::readBytes(floorName)) std::abort();
-    double grid = 0, floor = 0;
-    for (auto _ : state) {
-        const auto nothing = [] { return std::make_unique<int>(); };
-        grid = bestOf(10, nothing, [&](int) { g.SaveToCSV(gridName, Unicode); });
-        floor = bestOf(10, nothing, [&](int) { plainWrite(floorName, cells); });
-    }
-    report(state, grid, floor, 1.5);
+    const auto nothing = [] { return std::make_unique<int>(); };
+    TInTurn times;
+    for (auto _ : state)
+        times = inTurn([&] { return bestOf(kRunsPerRound, nothing, [&](int) { g.SaveToCSV(gridName, Unicode); }); },
+                       [&] { return bestOf(kRunsPerRound, nothing, [&](int) { plainWrite(floorName, cells); }); });
+    report(state, times, 1.5);
     QFile::remove(gridName);
     QFile::remove(floorName);
 }
