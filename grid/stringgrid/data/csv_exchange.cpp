@@ -178,23 +178,45 @@ void TExStringGrid::AppendToCSV(const QString& FileName, bool Unicode) {
 
 namespace {
 
-// Bytes that read as the same characters in every encoding a file without a byte-order mark may
-// be in: ASCII, and not a beginning that would read as a wide text without its mark. Such a
-// file is split as it was read, each field widened as it is kept, unless OemConvert reads its
-// bytes through the OEM code page's table.
-bool readsAsBytes(const QByteArray& Bytes) {
+// What a file's bytes hold that steers its reading, found in one pass over them.
+struct TCSVBytes {
+    // The bytes read as the same characters in every encoding a file without a byte-order mark
+    // may be in: ASCII, and not a beginning that would read as a wide text without its mark. Such
+    // a file is split as it was read, each field widened as it is kept, unless OemConvert reads
+    // its bytes through the OEM code page's table.
+    bool AsBytes = false;
+    // Character 11, the coded line break of a cell, stands somewhere.
+    bool CodedBreaks = false;
+};
+
+TCSVBytes csvBytes(const QByteArray& Bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(Bytes.constData());
     const qsizetype n = Bytes.size();
-    unsigned char high = 0;
-    for (qsizetype i = 0; i < n; ++i) high |= b[i];
-    return high < 0x80 && WideTextStart(Bytes, n) < 0;
+    unsigned char high = 0, coded = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        high |= b[i];
+        coded |= static_cast<unsigned char>(b[i] == 11);
+    }
+    return {high < 0x80 && WideTextStart(Bytes, n) < 0, coded != 0};
 }
+
+// A file in ASCII, split as its bytes, with what the pass over them found.
+struct TASCIIText {
+    QLatin1StringView Bytes;
+    bool CodedBreaks = false;
+};
+
+const QString& csvChars(const QString& Text) { return Text; }
+QLatin1StringView csvChars(const TASCIIText& Text) { return Text.Bytes; }
+bool holdsCodedBreaks(const QString& Text) { return Text.contains(QChar(11)); }
+bool holdsCodedBreaks(const TASCIIText& Text) { return Text.CodedBreaks; }
 
 }  // namespace
 
 template <class Text>
-void TExStringGridPrivate::loadCSV(const Text& Chars, bool Insert, int MaxRows) {
-    const QChar d = q.Delimiter.isNull() ? DetectCSVDelimiter(Chars) : q.Delimiter;
+void TExStringGridPrivate::loadCSV(const Text& Source, bool Insert, int MaxRows) {
+    const auto& chars = csvChars(Source);
+    const QChar d = q.Delimiter.isNull() ? DetectCSVDelimiter(chars) : q.Delimiter;
     const int hidden = q.SaveHiddenCells ? q.NumHiddenColumns() : 0;
     // The text is read once into the rows it becomes; the grid is sized once, and a text it
     // cannot hold leaves it as it was.
@@ -206,7 +228,7 @@ void TExStringGridPrivate::loadCSV(const Text& Chars, bool Insert, int MaxRows) 
     const auto gridCols = [=](qsizetype widest) { return std::max<qint64>(colsBefore, firstCol + widest - hidden); };
     const auto gridRows = [=](qsizetype records) { return rowsAround + qint64(records); };
     const auto fits = [&](qsizetype widest, qsizetype records) { return ImportSizeFits(gridCols(widest), gridRows(records)); };
-    TCSVRecords read = ReadCSVRecords(Chars, d, !q.LoadFirstRow, MaxRows, q.SaveStartCol(), MaxImportCells, MaxImportCount, fits);
+    TCSVRecords read = ReadCSVRecords(chars, d, !q.LoadFirstRow, MaxRows, q.SaveStartCol(), MaxImportCells, MaxImportCount, fits);
     const QString source = QStringLiteral("The CSV text");
     const qint64 cols = gridCols(read.Widest);
     CheckImportSize(cols, gridRows(read.Records), source);
@@ -220,7 +242,7 @@ void TExStringGridPrivate::loadCSV(const Text& Chars, bool Insert, int MaxRows) 
     q.SetRowCount(row + static_cast<int>(read.Records) + q.FixedFooters());
     TExchangeProgress progress(q);
     // Line breaks coded as character 11 are looked for in cells only when the text has one.
-    const bool codedBreaks = !q.JavaCSV && Chars.contains(QChar(11));
+    const bool codedBreaks = !q.JavaCSV && holdsCodedBreaks(Source);
     // A row that holds nothing yet takes its cells in one piece, when no hook asks for each and
     // its fields are the stored columns.
     const bool wholeRows = !q.OnLoadCell && isOwnClass() && (q.SaveHiddenCells || q.NumHiddenColumns() == 0);
@@ -255,8 +277,8 @@ namespace {
 void loadCSVFile(TExStringGridPrivate& D, const QString& FileName, bool Insert, int MaxRows) {
     const QByteArray bytes = ReadExchangeBytes(FileName);
     if (bytes.isEmpty()) return;
-    if (!D.q.OemConvert && readsAsBytes(bytes)) {
-        D.loadCSV(QLatin1StringView(bytes), Insert, MaxRows);
+    if (const TCSVBytes facts = csvBytes(bytes); !D.q.OemConvert && facts.AsBytes) {
+        D.loadCSV(TASCIIText{QLatin1StringView(bytes), facts.CodedBreaks}, Insert, MaxRows);
         return;
     }
     const QString text = csvText(bytes, D.q.OemConvert, true, TextFileSource(FileName));
@@ -271,8 +293,8 @@ void TExStringGrid::InsertFromCSV(const QString& FileName, int MaxRows) { loadCS
 
 void TExStringGrid::LoadFromCSVStream(TStream& AStream, int MaxRows) {
     const QByteArray bytes = AStream.ReadRest();
-    if (!bytes.isEmpty() && !OemConvert && readsAsBytes(bytes)) {
-        p->loadCSV(QLatin1StringView(bytes), false, MaxRows);
+    if (const TCSVBytes facts = csvBytes(bytes); !bytes.isEmpty() && !OemConvert && facts.AsBytes) {
+        p->loadCSV(TASCIIText{QLatin1StringView(bytes), facts.CodedBreaks}, false, MaxRows);
         return;
     }
     const QString text = csvText(bytes, OemConvert, true, QStringLiteral("the stream"));
