@@ -2,9 +2,11 @@
 // move, past a column hidden between them and below a row hidden above, each ended another way the
 // user's hand may end it: Esc pressed while the button is held, the wheel turned, the button let go
 // outside the window. The grid must move the line where the release lands, or nothing when it
-// lands outside, and leave no move picture, arrow, cursor or sort behind.
+// lands outside, and leave no move picture, arrow, cursor or sort behind. The walk "mirrored" runs
+// it right to left.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/input/header_drag_button.h"
+#include "grid/stringgrid/input/mirrored_walk.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -32,6 +34,7 @@ QString rowNames(const TExStringGrid& Grid) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool mirrored = MirroredWalk(argc, argv);
     DisplayCheck check(argc, argv, {40, 40, 560, 340});
     check.form->SetCaption("Moves ended each way");
     TExStringGrid& grid = *CheckGridOn(*check.form, 7);
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     // A column hidden between the dragged column and its target, a row hidden above the dragged row.
     grid.HideColumn(3);
     grid.HideRow(1);
+    if (mirrored) grid.SetBiDiMode(bdRightToLeft);
     const TExStringGridPrivate& state = TExStringGridPrivate::of(grid);
     XServerPointer& pointer = check.pointer;
     const auto middle = [&grid](int Col, int Row) { return NativeScreenMiddle(grid, grid.CellRect(Col, Row)); };
