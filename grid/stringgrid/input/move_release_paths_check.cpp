@@ -161,5 +161,49 @@ int main(int argc, char** argv) {
                          .arg(*landed).arg(rowNames(grid)),
                      *landed > 1 && grid.Cells(0, *landed) == "R3");
     });
+    // Rows selected along the row headers, dragged to the grid's bottom edge, where each move
+    // scrolls a row in and selects it, then let go below the window: the rows stay selected from
+    // the pressed one, and nothing moves.
+    const QString select = "rows selected from their headers, let go below the window";
+    auto rows = std::make_shared<QString>();
+    auto pressed = std::make_shared<QString>();
+    const auto edge = [&](int Step) {
+        return NativeScreenPoint(grid, {grid.CellRect(0, grid.TopRow()).Left + 5 + Step, grid.Height() - 2});
+    };
+    check.script.add(select + ": pressed", settled, [&, rows, pressed] {
+        grid.SetOptions((grid.Options() & ~goRowMoving) | goRangeSelect);
+        grid.MouseActions().RowSelect = true;
+        grid.SetTopRow(1);
+        *rows = rowNames(grid);
+        *pressed = grid.Cells(0, 3);
+        pointer.moveTo(middle(0, 3));
+        check.clock.restart();
+    });
+    check.script.add(select + ": held", settled, [&] {
+        pointer.press();
+        check.clock.restart();
+    });
+    for (int step = 0; step < 3; ++step) {
+        check.script.add(select + ": moved along the bottom edge", settled, [&, edge, step] {
+            pointer.moveTo(edge(step));
+            check.clock.restart();
+        });
+    }
+    check.script.add(select + ": let go below the window", settled, [&] {
+        const TPoint below = NativeScreenPoint(grid, {grid.CellRect(0, grid.TopRow()).Left + 5, grid.Height() + 20});
+        pointer.moveTo(below);
+        pointer.release();
+        check.clock.restart();
+    });
+    check.script.add(select + ": ended", settled, [&, rows, pressed] {
+        const TGridRect s = grid.Selection();
+        check.expect(QStringLiteral("%1: scrolled, top row %2").arg(select).arg(grid.TopRow()), grid.TopRow() > 2);
+        check.expect(QStringLiteral("%1: selected %2..%3, from %4 down")
+                         .arg(select, grid.Cells(0, s.Top), grid.Cells(0, s.Bottom), *pressed),
+                     grid.Cells(0, s.Top) == *pressed && s.Bottom >= grid.TopRow() + grid.VisibleRowCount() - 1 &&
+                         s.Left == grid.FixedCols() && s.Right == grid.ColCount() - 1);
+        check.expect(select + ": no row moved", rowNames(grid) == *rows);
+        check.expect(select + ": nothing held", grid.GridState() == gsNormal && GetCaptureControl() != &grid);
+    });
     return check.run(60000, "each move ended as the release landed, and left nothing behind");
 }
