@@ -14,6 +14,7 @@
 #include "platform/testkit/input_robot.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -47,6 +48,20 @@ int main(int argc, char** argv) {
         std::printf("boxes %d, button clicks %d, clicks %d, sorted on %d\n", boxes, buttonClicks, clicks,
                     grid.SortSettings().Column);
     };
+    // Steps: the box closed with Escape while the button is held (Before acts first), then the
+    // button let go.
+    const auto closeBoxThenLetGo = [&](const QString& Name, std::function<void()> Before) {
+        check.script.add(Name + ": the box closed with Escape", [&] { return robot::inputDue() && boxUp(); }, [&, Before] {
+            Before();
+            pointer.key(Qt::Key_Escape, true);
+            pointer.key(Qt::Key_Escape, false);
+            check.clock.restart();
+        });
+        check.script.add(Name + ": the button let go", [&] { return settled() && !inBox; }, [&] {
+            pointer.release();
+            check.clock.restart();
+        });
+    };
     const auto walk = [&](const QString& Name, int Row, int X, int Y) {
         check.script.add(Name + ": set", [] { return robot::inputDue(); }, [&] {
             boxes = buttonClicks = clicks = 0;
@@ -58,15 +73,7 @@ int main(int argc, char** argv) {
             pointer.press();
             check.clock.restart();
         });
-        check.script.add(Name + ": the box closed with Escape", [&] { return robot::inputDue() && boxUp(); }, [&] {
-            pointer.key(Qt::Key_Escape, true);
-            pointer.key(Qt::Key_Escape, false);
-            check.clock.restart();
-        });
-        check.script.add(Name + ": the button let go", [&] { return settled() && !inBox; }, [&] {
-            pointer.release();
-            check.clock.restart();
-        });
+        closeBoxThenLetGo(Name, [] {});
         check.script.add(Name + ": released", settled, [&, Name, Row, X, Y] {
             check.expect(QStringLiteral("%1: one box, shown %2 times").arg(Name).arg(boxes), boxes == 1);
             check.expect(QStringLiteral("%1: no button clicked, %2").arg(Name).arg(buttonClicks), buttonClicks == 0);
@@ -157,16 +164,7 @@ int main(int argc, char** argv) {
             pointer.press();
             check.clock.restart();
         });
-        check.script.add(Name + ": the box closed with Escape", [&] { return robot::inputDue() && boxUp(); }, [&, direction] {
-            *direction = grid.SortSettings().Direction;
-            pointer.key(Qt::Key_Escape, true);
-            pointer.key(Qt::Key_Escape, false);
-            check.clock.restart();
-        });
-        check.script.add(Name + ": the button let go", [&] { return settled() && !inBox; }, [&] {
-            pointer.release();
-            check.clock.restart();
-        });
+        closeBoxThenLetGo(Name, [&, direction] { *direction = grid.SortSettings().Direction; });
         check.script.add(Name + ": released", settled, [&, Name, direction] {
             check.expect(QStringLiteral("%1: one box, shown %2 times").arg(Name).arg(boxes), boxes == 1);
             check.expect(QStringLiteral("%1: sorted on %2").arg(Name).arg(grid.SortSettings().Column),
