@@ -3,7 +3,8 @@
 // closed with a key while the button is still down, and the button let go after it. The press
 // ended with the box: the late release clicks no button and sorts nothing, the grid holds no
 // press, and a click afterwards works as ever. Also a fixed column's border dragged, whose sizing
-// event opens the box: the click afterwards sizes nothing.
+// event opens the box: the click afterwards sizes nothing; and a sorting header double clicked,
+// whose double click opens the box: the release after it sorts no more.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
@@ -13,6 +14,8 @@
 #include "platform/testkit/input_robot.h"
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 int main(int argc, char** argv) {
     DisplayCheck check(argc, argv, {40, 40, 520, 300});
@@ -45,6 +48,20 @@ int main(int argc, char** argv) {
         std::printf("boxes %d, button clicks %d, clicks %d, sorted on %d\n", boxes, buttonClicks, clicks,
                     grid.SortSettings().Column);
     };
+    // Steps: the box closed with Escape while the button is held (Before acts first), then the
+    // button let go.
+    const auto closeBoxThenLetGo = [&](const QString& Name, std::function<void()> Before) {
+        check.script.add(Name + ": the box closed with Escape", [&] { return robot::inputDue() && boxUp(); }, [&, Before] {
+            Before();
+            pointer.key(Qt::Key_Escape, true);
+            pointer.key(Qt::Key_Escape, false);
+            check.clock.restart();
+        });
+        check.script.add(Name + ": the button let go", [&] { return settled() && !inBox; }, [&] {
+            pointer.release();
+            check.clock.restart();
+        });
+    };
     const auto walk = [&](const QString& Name, int Row, int X, int Y) {
         check.script.add(Name + ": set", [] { return robot::inputDue(); }, [&] {
             boxes = buttonClicks = clicks = 0;
@@ -56,15 +73,7 @@ int main(int argc, char** argv) {
             pointer.press();
             check.clock.restart();
         });
-        check.script.add(Name + ": the box closed with Escape", [&] { return robot::inputDue() && boxUp(); }, [&] {
-            pointer.key(Qt::Key_Escape, true);
-            pointer.key(Qt::Key_Escape, false);
-            check.clock.restart();
-        });
-        check.script.add(Name + ": the button let go", [&] { return settled() && !inBox; }, [&] {
-            pointer.release();
-            check.clock.restart();
-        });
+        closeBoxThenLetGo(Name, [] {});
         check.script.add(Name + ": released", settled, [&, Name, Row, X, Y] {
             check.expect(QStringLiteral("%1: one box, shown %2 times").arg(Name).arg(boxes), boxes == 1);
             check.expect(QStringLiteral("%1: no button clicked, %2").arg(Name).arg(buttonClicks), buttonClicks == 0);
@@ -131,9 +140,44 @@ int main(int argc, char** argv) {
             check.expect(Name + ": the cell clicked current", grid.Col() == 4 && grid.Row() == 3);
         });
     };
+    // A sorting header double clicked, the box opened by the double click's handler while the
+    // second press is held: the first click sorted, the late release sorts no more.
+    const auto doubleClick = [&] {
+        const QString Name = "double click on a sorting header";
+        auto direction = std::make_shared<TSortDirection>();
+        check.script.add(Name + ": set", settled, [&] {
+            boxes = 0;
+            boxOnPress = false;
+            grid.SortSettings().Column = -1;
+            grid.OnDblClickCell = [&](TObject*, int, int) {
+                ++boxes;
+                inBox = true;
+                MessageDlg("Double clicked", mtInformation, mbOK);
+                inBox = false;
+            };
+            pointer.moveTo(at(3, 0, 30, 10));
+            check.clock.restart();
+        });
+        check.script.add(Name + ": clicked, pressed again and held", settled, [&] {
+            pointer.press();
+            pointer.release();
+            pointer.press();
+            check.clock.restart();
+        });
+        closeBoxThenLetGo(Name, [&, direction] { *direction = grid.SortSettings().Direction; });
+        check.script.add(Name + ": released", settled, [&, Name, direction] {
+            check.expect(QStringLiteral("%1: one box, shown %2 times").arg(Name).arg(boxes), boxes == 1);
+            check.expect(QStringLiteral("%1: sorted on %2").arg(Name).arg(grid.SortSettings().Column),
+                         grid.SortSettings().Column == 3);
+            check.expect(Name + ": not sorted again by the late release", grid.SortSettings().Direction == *direction);
+            check.expect(Name + ": the mouse held no longer", GetCaptureControl() != &grid);
+            check.expect(Name + ": the press ended, not selecting", grid.GridState() == gsNormal);
+        });
+    };
     check.whenShown();
     walk("cell button", 2, 10, 8);
     walk("sorting header", 0, 30, 10);
     fixedSizing();
+    doubleClick();
     return check.run(40000, "a box opened by a press ends it: the late release does nothing");
 }
