@@ -91,6 +91,7 @@ bool TExStringGridPrivate::ShowCellHint() {
     info.CursorPos = FCellHintCursor;
     info.CursorRect = q.ClientRect();
     info.HintPos = q.ClientToScreen(info.CursorPos);
+    info.HintStr = q.Hint();
     if (q.Perform(CM_HINTSHOW, 0, reinterpret_cast<intptr_t>(&info)) != 0 || info.HintStr.isEmpty()) return false;
     if (!info.HintWindowClass) info.HintWindowClass = &NewPlainHintWindow;
     if (!FCellHintWnd || FCellHintKind != info.HintWindowClass) {

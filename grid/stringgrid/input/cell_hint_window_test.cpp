@@ -457,3 +457,20 @@ TEST_F(CellHintWindow, AHintKeptOnATallMergedCellMovesWithItOnAScroll) {
         grid->SplitCells(3, 3);
     });
 }
+
+// The grid's own hint is where a cell's hint starts: OnGridHint sees it, a cell without a hint of
+// its own shows it.
+TEST_F(CellHintWindow, TheGridsOwnHintReachesOnGridHintAndShowsOverCellsWithoutTheirOwn) {
+    grid->SetHint("the grid's hint");
+    QString seen;
+    grid->OnGridHint = [&seen](TObject*, int ARow, int ACol, QString& hint) {
+        seen = hint;
+        if (ACol == 3) hint = QStringLiteral("hint of %1,%2").arg(ACol).arg(ARow);
+    };
+    restOn(2, 2);
+    EXPECT_EQ(seen, "the grid's hint");
+    EXPECT_EQ(shown(), "the grid's hint");
+    grid->Perform(CM_MOUSELEAVE);
+    restOn(3, 2);
+    EXPECT_EQ(shown(), "hint of 3,2");
+}
