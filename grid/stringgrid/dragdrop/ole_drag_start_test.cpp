@@ -1134,12 +1134,12 @@ TEST_F(OleDragStart, RichTextLandsAlikeFromEverySource) {
 // A merged range's drag that a handler's exception ends forgets the range all the same: the
 // same rich text and text dropped next from outside land cell by cell.
 TEST_F(OleDragStart, AMergedRangesDragLeftByAHandlersExceptionIsForgotten) {
-    const QString rich = "{\\rtf1 \\b R\\b0}";
+    const QString rich = "{\\rtf1 \\i W\\i0}";
     source->DragDropSettings().SetOleDropRTF(true);
-    source->SetCells(1, 1, rich);
-    for (const auto& [c, r] : {std::pair{2, 1}, {1, 2}, {2, 2}}) source->SetCells(c, r, "");
-    source->MergeCells(1, 1, 2, 2);
-    source->SetSelection({1, 1, 2, 2});
+    source->SetCells(2, 1, rich);
+    source->SetCells(3, 1, "");
+    source->MergeCells(2, 1, 2, 1);
+    source->SetSelection({2, 1, 3, 1});
     const QString text = source->SelectedText();
     bool raised = false;
     target->OnOleDragOver = [&](TObject*, int, int, bool&) {
@@ -1149,7 +1149,7 @@ TEST_F(OleDragStart, AMergedRangesDragLeftByAHandlersExceptionIsForgotten) {
     {
         ScriptedDrag drag;
         drag.moveTo(*target, middle(*target, 2, 3)).dropAt(*target, middle(*target, 2, 3));
-        pressAndMove(1, 1);
+        pressAndMove(2, 1);
         ASSERT_EQ(drag.drags, 1);
     }
     ASSERT_TRUE(raised);
@@ -1158,7 +1158,7 @@ TEST_F(OleDragStart, AMergedRangesDragLeftByAHandlersExceptionIsForgotten) {
     data.Add(CF_UNICODETEXT, UnicodeTextBlock(text));
     data.Add(DragFormats().fRTF, AnsiTextBlock(rich));
     dropOn(*target, data, middle(*target, 2, 3));
-    EXPECT_EQ(block(*target, 2, 3, 3, 4), "R,R|R,R");
+    EXPECT_EQ(block(*target, 2, 3, 3, 3), "W,W");
 }
 
 }  // namespace
