@@ -10886,3 +10886,55 @@ TEST(HiddenPartsOperations, RowOfARangeShowingPastARowPutInHiddenAndShownKeepsIt
 }
 
 }  // namespace
+
+namespace {
+
+// A range over Name, Mode and the column between, rows 2 to 4, while a filter holds back row 3:
+// a cell block bringing a range of its own over Name and Mode pasted on its top row splits it.
+// With the filter off, the column between shown and hidden again and the rows sorted, the block's
+// range stays on row 2 alone and rows 3 and 4 show their own cells, as where the paste came
+// before the filter; no range comes back over them.
+TEST(HiddenPartsOperations, RangeSplitByAPasteUnderAFilterStaysSplitAsTheFilterGoes) {
+    ScriptedClipboard clipboard;
+    const auto run = [](TTwin& t, bool FilterFirst) {
+        TTestColumnGrid& g = *t.grid;
+        g.UnHideRowsAll();
+        g.UnHideColumnsAll();
+        const auto storedRow = [&](int r) { return r + (t.hidden.Row >= 0 && r >= t.hidden.Row ? 1 : 0); };
+        const auto storedCol = [&](int c) { return c + (t.hidden.Col >= 0 && c >= t.hidden.Col ? 1 : 0); };
+        g.MergeCells(storedCol(Name), storedRow(2), storedCol(Mode) - storedCol(Name) + 1, 3);
+        if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
+        if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+        g.OnCustomFilter = [&g](TObject*, int ARow, bool& Accept) { Accept = g.Cells(0, ARow) != "3"; };
+        g.MergeCells(g.RealColIndex(Lock), 1, 2, 1);
+        const auto paste = [&] {
+            g.Navigation().AllowFmtClipboard = true;
+            g.SetSelection({Lock, 1, Flag, 1});
+            g.CopySelectionToClipboard();
+            g.SetSelection({Name, 2, Name, 2});
+            g.PasteSelectionFromClipboard();
+        };
+        if (!FilterFirst) paste();
+        g.SetFilterActive(true);
+        if (FilterFirst) paste();
+        g.SetFilterActive(false);
+        QStringList out{t.cells(), shownMerges(t)};
+        if (t.hidden.Col >= 0) {
+            g.UnHideColumn(t.hidden.Col);
+            g.HideColumn(t.hidden.Col);
+        }
+        out << t.cells() << shownMerges(t);
+        g.SortByColumn(Nr);
+        out << t.cells() << shownMerges(t);
+        return out;
+    };
+    TTwin plain;
+    const QStringList expected = run(plain, false);
+    for (const THidden place : {THidden{}, THidden{Mode, 1}}) {
+        SCOPED_TRACE(QStringLiteral("hidden column %1 row %2").arg(place.Col).arg(place.Row).toStdString());
+        TTwin t(place);
+        EXPECT_EQ(run(t, true), expected);
+    }
+}
+
+}  // namespace

@@ -96,7 +96,7 @@ void TExStringGrid::CopyRectToClipboard(TRect Rect, bool Disjunct) {
                         !Disjunct && IsOneMergedRange(*p, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom));
     // Other programs of the desktop prefer rich text to the text: they get it only where a paste
     // here would take it, not beside the text of several cells it is one of.
-    if (!copiedRtf.isEmpty() && RichTextTakesAll(copiedRtf, text))
+    if (!copiedRtf.isEmpty() && TakesRichText(copiedRtf, text, TOfferedBy::Copy))
         formats.emplace_back(DesktopRichTextMimeType, copiedRtf.toUtf8());
     if (p->Navigation->AllowFmtClipboard) {
         TMemoryStream block;

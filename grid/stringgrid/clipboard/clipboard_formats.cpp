@@ -8,8 +8,6 @@ QByteArray RichTextClipboardData(const QString& Rtf) {
 
 QString RichTextFromClipboardData(const QByteArray& Data) { return TextFromRichTextBlock(Data); }
 
-bool IsGridRichTextData(const QByteArray& Data) { return Data == RichTextClipboardData(RichTextFromClipboardData(Data)); }
-
 namespace {
 struct TOfferedRange {
     QString Rtf, Text;

@@ -13,8 +13,6 @@ inline const QString RichTextClipboardFormat = CF_RTF_FORMAT;
 
 QByteArray RichTextClipboardData(const QString& Rtf);
 QString RichTextFromClipboardData(const QByteArray& Data);
-// Whether Data is rich text in the grid's own form; another program leaves 8-bit text.
-bool IsGridRichTextData(const QByteArray& Data);
 
 // Whether a paste or drop takes the rich text over the text that comes with it. None is taken
 // that holds no rich text ("{\" nowhere). A copy of several cells carries the rich text of one
@@ -25,9 +23,12 @@ bool IsGridRichTextData(const QByteArray& Data);
 // (for a drop): its text repeats the range's words in every cell the range covers.
 enum class TOfferedBy { Copy, Drag };
 bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By = TOfferedBy::Copy);
-// Another program's rich text is taken on the same terms, unless its text has several fields on
-// a line: a table a spreadsheet copied, whose cells go to cells as its text.
-bool TheirRichTextTakesAll(const QString& Rtf, const QString& Text);
+// What a paste, a drop, a copy and a drag go by, whoever offered the rich text: this program's
+// own copy or drag, another window or an earlier run of it, or another program, which a drop
+// cannot tell apart. Taken as RichTextTakesAll says, unless the text has several fields on a
+// line: a table, whose cells go to cells as its text; the merged range this program offered
+// (noted) stays one rich text.
+bool TakesRichText(const QString& Rtf, const QString& Text, TOfferedBy By);
 
 // Every copy and every drag of cells tells what it offered; OneRange when it took exactly one
 // merged range. A drag forgets it when it ends (Rtf and Text empty).

@@ -127,12 +127,13 @@ bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By) {
     return !(richField && more);
 }
 
-bool TheirRichTextTakesAll(const QString& Rtf, const QString& Text) {
+bool TakesRichText(const QString& Rtf, const QString& Text, TOfferedBy By) {
+    if (IsOfferedRangeRichText(By, Rtf, Text)) return true;
     const TPastedText pasted = splitPastedText(Text);
     const size_t lines = pasted.DataLines();
     for (size_t li = 0; li < lines; ++li)
         if (pasted.Lines[li].size() > 1) return false;
-    return RichTextTakesAll(Rtf, Text);
+    return RichTextTakesAll(Rtf, Text, By);
 }
 
 TPoint TExStringGrid::CountTextCells(const QString& Text) {
@@ -283,12 +284,10 @@ TExStringGridPrivate::TPasteFormat TExStringGridPrivate::pasteFormat() const {
     TClipboard& clipboard = Clipboard();
     if (q.AllowFormattedPaste() && !clipboard.FormatData(GridClipboardFormat()).isEmpty()) return pfOwnBlock;
     if (Navigation->AllowRTFClipboard) {
-        const QByteArray data = clipboard.FormatData(RichTextClipboardFormat);
-        const QString rtf = RichTextFromClipboardData(data), text = clipboard.AsText();
+        const QString rtf = RichTextFromClipboardData(clipboard.FormatData(RichTextClipboardFormat));
+        const QString text = clipboard.AsText();
         // An entry under the rich text's name that holds no rich text is none.
-        if (rtf.contains(QLatin1String("{\\rtf")) &&
-            (IsGridRichTextData(data) ? RichTextTakesAll(rtf, text) : TheirRichTextTakesAll(rtf, text)))
-            return pfRichText;
+        if (rtf.contains(QLatin1String("{\\rtf")) && TakesRichText(rtf, text, TOfferedBy::Copy)) return pfRichText;
     }
     return clipboard.AsText().isEmpty() ? pfNone : pfText;
 }

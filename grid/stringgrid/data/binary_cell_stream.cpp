@@ -7,6 +7,7 @@
 #include "grid/stringgrid/data/cell_records.h"
 #include "grid/stringgrid/data/exchange_files.h"
 #include "grid/stringgrid/data/import_limits.h"
+#include "grid/stringgrid/data/rows_out_of_view.h"
 #include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/cell_scroll.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -357,6 +358,17 @@ void mergeLanded(TExStringGrid& Grid, const std::vector<TLandedCell>& Landed) {
     for (const TRect& range : ranges) MergeIfFree(Grid, range);
 }
 
+// The merged ranges meeting the display rows Rows, each once.
+std::vector<TRect> rangesOnRows(const TExStringGrid& Grid, const std::vector<int>& Rows) {
+    std::vector<TRect> ranges;
+    for (int r : Rows)
+        for (int c = 0; c < Grid.TotalColCount() && r < Grid.RowCount(); ++c)
+            if (Grid.IsMergedCell(c, r))
+                if (const TRect range = Grid.FullCell(c, r); std::find(ranges.begin(), ranges.end(), range) == ranges.end())
+                    ranges.push_back(range);
+    return ranges;
+}
+
 }  // namespace
 
 qint64 TExStringGridPrivate::cellStreamID() const { return static_cast<qint64>(reinterpret_cast<uintptr_t>(&q) & 0x7FFFFFFF); }
@@ -544,6 +556,7 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
     for (const TStreamCell& cell : cells)
         if (const auto at = landing(q, cell, X, Y, ox, oy, Column); at && (rows.empty() || rows.back() != at->Row.Value))
             rows.push_back(at->Row.Value);
+    const std::vector<TRect> met = rangesOnRows(q, rows);
     TMergedRangeKeeper merges(q, false, rows);
     std::vector<TLandedCell> landed;
     TExchangeProgress progress(q);
@@ -596,5 +609,9 @@ void TExStringGridPrivate::readCellBlock(TStream& Stream, TShownRow At, qint64 X
     }
     mergeLanded(q, landed);
     merges.Restore([](int r) { return r; });
+    // A range the block left split is gone from the rows out of view too: they would merge it
+    // again when they show, over the cells the block wrote.
+    for (const TRect& range : met)
+        if (!q.IsMergedCell(range.Left, range.Top) || q.FullCell(range.Left, range.Top) != range) HeldMergesOfRangeGone(q, range);
     wholeGridChanged();
 }

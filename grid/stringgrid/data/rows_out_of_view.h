@@ -136,3 +136,6 @@ void StandInsHoldNothingWritten(TExStringGrid& Grid);
 // range outside them, a header one below which the cells were loaded, keeps what was written
 // for the range.
 void StandInsInHoldNothingWritten(TExStringGrid& Grid, const TRect& Cells);
+// The merged range Range (stored columns, display rows) was split for good in view: the rows of
+// it out of view no longer hold it, and bring it back over no cells when they show.
+void HeldMergesOfRangeGone(TExStringGrid& Grid, const TRect& Range);

@@ -344,11 +344,9 @@ void TGridDropTarget::DropStream(TPoint Pt, TMemoryStream& Stream) {
 
 void TGridDropTarget::DropRTF(TPoint Pt, const QString& RTF) { dropIntoCell(Pt, RTF, FGrid.OnOleDrop, true, false); }
 
-// Cells dragged together come as text, whatever rich text one of them brings along. Another
-// program's table (no drag of ours runs) comes cell by cell, as a paste of it does.
-bool TGridDropTarget::TakesRTF(const QString& RTF, const QString& Text) {
-    return DragLoopRunning() ? RichTextTakesAll(RTF, Text, TOfferedBy::Drag) : TheirRichTextTakesAll(RTF, Text);
-}
+// Cells dragged together come as text, whatever rich text one of them brings along; a table
+// comes cell by cell, as a paste of the same rich text and text does.
+bool TGridDropTarget::TakesRTF(const QString& RTF, const QString& Text) { return TakesRichText(RTF, Text, TOfferedBy::Drag); }
 
 // A link comes with its text, which the drop wrote first, below the last row too, or in a row put
 // in: the link takes the cell the text took. Text that landed nowhere left no row there: the link

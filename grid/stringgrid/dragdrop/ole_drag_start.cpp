@@ -196,6 +196,8 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
     // the marks and pictures gone, the press over, this grid's own column no longer dragged.
     const std::shared_ptr<TGridDropTarget> ownTarget = d.FGridDropTarget;
     const AtScopeEnd dragEnds{[&] {
+        // A merged range's rich text offered by this drag is no later paste's or drop's.
+        NoteOfferedRichText(TOfferedBy::Drag, {}, {}, false);
         if (ownTarget) ownTarget->SetOwnColumnDrag(-1);
         if (column && d.MoveButton) d.MoveButton->Hide();
         if (column) {
@@ -259,9 +261,8 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         NoteOfferedRichText(TOfferedBy::Drag, text, dragged, dragsOneRange(d));
         // Rich text goes along only where it stands for all that is dragged, as a copy offers it:
         // beside several cells' text, a drop would take the one cell alone.
-        const bool rich = RichTextTakesAll(text, dragged, TOfferedBy::Drag);
+        const bool rich = TakesRichText(text, dragged, TOfferedBy::Drag);
         const HRESULT result = BeginTextDrag(source, dragged, rich ? text : QString(), cells.get(), okEffects, effect);
-        NoteOfferedRichText(TOfferedBy::Drag, {}, {}, false);
         if (result != DRAGDROP_S_CANCEL) {
             if (effect == DROPEFFECT_MOVE && !s.OleCopyAlways) {
                 const TGridRect& from = d.FDropSelection;

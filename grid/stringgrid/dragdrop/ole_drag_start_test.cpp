@@ -1033,3 +1033,132 @@ TEST_F(OleDragStart, OtherProgramsGetRichTextOnlyWhereItStandsForTheDrag) {
 }
 
 }  // namespace
+
+#include "grid/stringgrid/clipboard/clipboard_fixture.h"
+
+namespace {
+
+// Rich text with its text, as one of the source's selections offers it or as it stands apart.
+struct TRichOffer {
+    QString rtf, text;
+};
+
+// One rich text and its text land alike however they come: dragged from this grid to another
+// window, dropped from another program or another run of this one (a drop cannot tell those
+// apart), pasted from the clipboard in this program's own form as an earlier run left it, or in
+// another program's 8-bit form. Only the merged range this grid is dragging stays one rich text.
+TEST_F(OleDragStart, RichTextLandsAlikeFromEverySource) {
+    const QString rich = "{\\rtf1 \\b R\\b0}";
+    NoteOfferedRichText(TOfferedBy::Copy, {}, {}, false);
+    target->Navigation().AllowRTFClipboard = true;
+    ScriptedClipboard clipboard;
+    const auto clear = [&] {
+        for (int r = 3; r <= 4; ++r)
+            for (int c = 2; c <= 3; ++c) target->SetCells(c, r, "");
+    };
+    const std::pair<const char*, std::function<void(const TRichOffer&)>> ways[] = {
+        {"dropped from outside",
+         [&](const TRichOffer& o) {
+             TMemoryDataObject data;
+             data.Add(CF_UNICODETEXT, UnicodeTextBlock(o.text));
+             data.Add(DragFormats().fRTF, AnsiTextBlock(o.rtf));
+             dropOn(*target, data, middle(*target, 2, 3));
+         }},
+        {"pasted as this program left it",
+         [&](const TRichOffer& o) {
+             clipboard.SetContent(o.text, {{RichTextClipboardFormat, RichTextClipboardData(o.rtf)}});
+             target->SetSelection({2, 3, 2, 3});
+             target->PasteSelectionFromClipboard();
+         }},
+        {"pasted as another program left it",
+         [&](const TRichOffer& o) {
+             clipboard.SetContent(o.text, {{RichTextClipboardFormat, o.rtf.toLatin1() + '\0'}});
+             target->SetSelection({2, 3, 2, 3});
+             target->PasteSelectionFromClipboard();
+         }},
+    };
+    const struct {
+        const char* what;
+        TRichOffer offer;
+        QString landed;  // columns 2..3 of rows 3..4
+    } cases[] = {
+        {"a table", {"{\\rtf1 {\\trowd a\\cell b\\cell\\row}{\\trowd c\\cell d\\cell\\row}}", "a\tb\r\nc\td\r\n"}, "a,b|c,d"},
+        {"paragraphs", {"{\\rtf1 one\\par two\\par}", "one\r\ntwo\r\n"}, "{\\rtf1 one\\par two\\par},|,"},
+        {"a rich cell beside an empty one", {rich, "R\t"}, "R,|,"},
+    };
+    for (const auto& c : cases)
+        for (const auto& [way, bring] : ways) {
+            SCOPED_TRACE(std::string(c.what) + ", " + way);
+            source->DragDropSettings().SetOleDropRTF(true);
+            clear();
+            bring(c.offer);
+            EXPECT_EQ(block(*target, 2, 3, 3, 4), c.landed);
+        }
+    // The grid's own drags of such cells; their rich text and text then come every other way.
+    const struct {
+        const char* what;
+        bool merged;
+        QString dragged, landedElsewhere;
+    } drags[] = {
+        {"a rich cell beside an empty one", false, "R,|,", "R,|,"},
+        {"a merged range", true, rich + ",|,", "R,R|R,R"},
+    };
+    for (const auto& c : drags) {
+        SCOPED_TRACE(c.what);
+        source->DragDropSettings().SetOleDropRTF(true);
+        source->SetCells(1, 1, rich);
+        for (const auto& [col, r] : {std::pair{2, 1}, {1, 2}, {2, 2}}) source->SetCells(col, r, "");
+        if (c.merged) source->MergeCells(1, 1, 2, 2);
+        source->SetSelection(c.merged ? TGridRect{1, 1, 2, 2} : TGridRect{1, 1, 2, 1});
+        const TRichOffer offer{rich, source->SelectedText()};
+        clear();
+        {
+            ScriptedDrag drag;
+            drag.dropAt(*target, middle(*target, 2, 3));
+            pressAndMove(1, 1);
+            ASSERT_EQ(drag.drags, 1);
+        }
+        EXPECT_EQ(block(*target, 2, 3, 3, 4), c.dragged);
+        for (const auto& [way, bring] : ways) {
+            SCOPED_TRACE(way);
+            clear();
+            bring(offer);
+            EXPECT_EQ(block(*target, 2, 3, 3, 4), c.landedElsewhere);
+        }
+        TearDown();
+        SetUp();
+        target->Navigation().AllowRTFClipboard = true;
+    }
+}
+
+// A merged range's drag that a handler's exception ends forgets the range all the same: the
+// same rich text and text dropped next from outside land cell by cell.
+TEST_F(OleDragStart, AMergedRangesDragLeftByAHandlersExceptionIsForgotten) {
+    const QString rich = "{\\rtf1 \\i W\\i0}";
+    source->DragDropSettings().SetOleDropRTF(true);
+    source->SetCells(2, 1, rich);
+    source->SetCells(3, 1, "");
+    source->MergeCells(2, 1, 2, 1);
+    source->SetSelection({2, 1, 3, 1});
+    const QString text = source->SelectedText();
+    bool raised = false;
+    target->OnOleDragOver = [&](TObject*, int, int, bool&) {
+        raised = true;
+        throw Exception("no");
+    };
+    {
+        ScriptedDrag drag;
+        drag.moveTo(*target, middle(*target, 2, 3)).dropAt(*target, middle(*target, 2, 3));
+        pressAndMove(2, 1);
+        ASSERT_EQ(drag.drags, 1);
+    }
+    ASSERT_TRUE(raised);
+    target->OnOleDragOver = nullptr;
+    TMemoryDataObject data;
+    data.Add(CF_UNICODETEXT, UnicodeTextBlock(text));
+    data.Add(DragFormats().fRTF, AnsiTextBlock(rich));
+    dropOn(*target, data, middle(*target, 2, 3));
+    EXPECT_EQ(block(*target, 2, 3, 3, 3), "W,W");
+}
+
+}  // namespace
