@@ -103,6 +103,28 @@ TPastedText splitPastedText(const QString& T) {
     return out;
 }
 
+
+// Whether one field of Text reads as the rich text's words, line breaks, quotes and blanks
+// aside, or as its code with HTML tags taken out, as a copy that drops tags gives it; and
+// whether any other field holds something.
+struct TRichFields {
+    bool RichField = false, More = false;
+};
+
+TRichFields richFieldsOf(const QString& Rtf, const TPastedText& Pasted) {
+    const QString rich = TRichEdit::RTFToPlainText(Rtf).simplified();
+    const QString untagged = Rtf.contains(QLatin1String("</")) ? HTMLToPlainText(Rtf).simplified() : rich;
+    TRichFields found;
+    const size_t lines = Pasted.DataLines();
+    for (size_t li = 0; li < lines; ++li)
+        for (const QString& field : Pasted.Lines[li]) {
+            const QString words = field.simplified();
+            if (!found.RichField && (words == rich || words == untagged)) found.RichField = true;
+            else if (!field.isEmpty()) found.More = true;
+        }
+    return found;
+}
+
 }  // namespace
 
 bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By) {
@@ -110,30 +132,24 @@ bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By) {
     if (!Rtf.contains(QLatin1String("{\\"))) return false;
     if (IsOfferedRangeRichText(By, Rtf, Text)) return true;
     const TPastedText pasted = splitPastedText(Text);
-    const size_t lines = pasted.DataLines();
-    if (lines <= 1 && pasted.Lines.front().size() <= 1) return true;
-    // A field is the rich cell's when it reads as its words, line breaks, quotes and blanks
-    // aside, or as its code with HTML tags taken out, as a copy that drops tags gives it.
-    const QString rich = TRichEdit::RTFToPlainText(Rtf).simplified();
-    const QString untagged = Rtf.contains(QLatin1String("</")) ? HTMLToPlainText(Rtf).simplified() : rich;
-    bool richField = false, more = false;
-    for (size_t li = 0; li < lines; ++li)
-        for (const QString& field : pasted.Lines[li]) {
-            const QString words = field.simplified();
-            if (!richField && (words == rich || words == untagged)) richField = true;
-            else if (!field.isEmpty()) more = true;
-        }
+    if (pasted.DataLines() <= 1 && pasted.Lines.front().size() <= 1) return true;
     // Empty lines around another program's paragraphs bring nothing the rich text lacks.
-    return !(richField && more);
+    const TRichFields found = richFieldsOf(Rtf, pasted);
+    return !(found.RichField && found.More);
 }
 
 bool TakesRichText(const QString& Rtf, const QString& Text, TOfferedBy By) {
+    if (!Rtf.contains(QLatin1String("{\\"))) return false;
     if (IsOfferedRangeRichText(By, Rtf, Text)) return true;
     const TPastedText pasted = splitPastedText(Text);
     const size_t lines = pasted.DataLines();
-    for (size_t li = 0; li < lines; ++li)
-        if (pasted.Lines[li].size() > 1) return false;
-    return RichTextTakesAll(Rtf, Text, By);
+    bool table = false;
+    for (size_t li = 0; li < lines; ++li) table = table || pasted.Lines[li].size() > 1;
+    if (!table) return RichTextTakesAll(Rtf, Text, By);
+    // Several fields on a line are a table's cells, unless one is the rich text and the others
+    // are empty: a rich cell copied beside empty ones keeps its rich text.
+    const TRichFields found = richFieldsOf(Rtf, pasted);
+    return found.RichField && !found.More;
 }
 
 TPoint TExStringGrid::CountTextCells(const QString& Text) {

@@ -1069,7 +1069,7 @@ TEST_F(RichCellsAmongSeveral, AnotherProgramsTableComesAsCellsItsParagraphsAsOne
         {"its tab inside a paragraph", QByteArray("{\\rtf1 a\\tab b}") + '\0', "a\tb", "a,b,,keep,,"},
         {"its paragraphs", paragraphs.toLatin1() + '\0', "One\r\nTwo\r\n", paragraphs + ",,,keep,,"},
         // The grid's own form goes as the same rich text and text dropped from outside go.
-        {"the grid's rich cell beside an empty one", RichTextClipboardData(Rich), "R\t", "R,,,keep,,"},
+        {"the grid's rich cell beside an empty one", RichTextClipboardData(Rich), "R\t", Rich + ",,,keep,,"},
         {"the grid's table-like rich text", RichTextClipboardData(table), "a\tb\r\n", "a,b,,keep,,"},
         {"an entry of plain text", QByteArray("plain") + '\0', "Hello", "Hello,,,keep,,"},
         {"an entry of plain text in the grid's form", RichTextClipboardData("plain"), "Hello", "Hello,,,keep,,"},

@@ -1046,7 +1046,8 @@ struct TRichOffer {
 // One rich text and its text land alike however they come: dragged from this grid to another
 // window, dropped from another program or another run of this one (a drop cannot tell those
 // apart), pasted from the clipboard in this program's own form as an earlier run left it, or in
-// another program's 8-bit form. Only the merged range this grid is dragging stays one rich text.
+// another program's 8-bit form. A table comes cell by cell; a rich cell beside empty ones, and the
+// merged range this grid is dragging, stay one rich text.
 TEST_F(OleDragStart, RichTextLandsAlikeFromEverySource) {
     const QString rich = "{\\rtf1 \\b R\\b0}";
     NoteOfferedRichText(TOfferedBy::Copy, {}, {}, false);
@@ -1084,7 +1085,7 @@ TEST_F(OleDragStart, RichTextLandsAlikeFromEverySource) {
     } cases[] = {
         {"a table", {"{\\rtf1 {\\trowd a\\cell b\\cell\\row}{\\trowd c\\cell d\\cell\\row}}", "a\tb\r\nc\td\r\n"}, "a,b|c,d"},
         {"paragraphs", {"{\\rtf1 one\\par two\\par}", "one\r\ntwo\r\n"}, "{\\rtf1 one\\par two\\par},|,"},
-        {"a rich cell beside an empty one", {rich, "R\t"}, "R,|,"},
+        {"a rich cell beside an empty one", {rich, "R\t"}, rich + ",|,"},
     };
     for (const auto& c : cases)
         for (const auto& [way, bring] : ways) {
@@ -1100,7 +1101,7 @@ TEST_F(OleDragStart, RichTextLandsAlikeFromEverySource) {
         bool merged;
         QString dragged, landedElsewhere;
     } drags[] = {
-        {"a rich cell beside an empty one", false, "R,|,", "R,|,"},
+        {"a rich cell beside an empty one", false, rich + ",|,", rich + ",|,"},
         {"a merged range", true, rich + ",|,", "R,R|R,R"},
     };
     for (const auto& c : drags) {
