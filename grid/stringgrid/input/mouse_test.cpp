@@ -2423,3 +2423,36 @@ TEST_F(CancelledPress, ABoxFromAnEventOnThePressesWayDownLeavesNothingHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second press of a double click holds the mouse as the first did: a box its OnDblClick or
+// OnDblClickCell opens ends it, and the pointer moved after the box drags no range; also where
+// range select and edit presses the cell again after OnDblClickCell.
+TEST_F(CancelledPress, ABoxFromADoubleClickLeavesNoSelecting) {
+    for (const int each : {0, 1, 2, 3}) {
+        const bool fromCell = each & 1, rangeEdit = each & 2;
+        SCOPED_TRACE(QStringLiteral("%1%2").arg(fromCell ? "OnDblClickCell" : "OnDblClick", rangeEdit ? ", range edit" : "").toStdString());
+        grid->SetOptions(grid->Options() | goRangeSelect);
+        grid->MouseActions().RangeSelectAndEdit = rangeEdit;
+        grid->OnDblClick = [fromCell](TObject*) {
+            if (!fromCell) box();
+        };
+        grid->OnDblClickCell = [fromCell](TObject*, int, int) {
+            if (fromCell) box();
+        };
+        const TPoint at = middle(3, 4);
+        mouseMessage(*grid, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+        up(at);
+        mouseMessage(*grid, WM_LBUTTONDBLCLK, at.X, at.Y, MK_LBUTTON);
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        EXPECT_NE(grid->GridState(), gsSelecting);
+        moveHeld(middle(5, 6));
+        up(middle(5, 6));
+        EXPECT_EQ(grid->Selection(), (TGridRect{3, 4, 3, 4}));
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
