@@ -2,7 +2,8 @@
 // message box, closed with a key. The release the box took drags nothing: the pointer moved
 // over the grid afterwards selects nothing, the grid holds no press (a header border shows the
 // sizing cursor), and a click then picks its cell alone.
-// Also with range select and edit, where the double click opens the cell's editor.
+// Also with range select and edit, where the double click opens the cell's editor, and with the
+// box opened by the control's OnDblClick.
 #include "grid/foundation/grid_options.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
@@ -28,11 +29,20 @@ int main(int argc, char** argv) {
     grid.SetOptions(grid.Options() | goRangeSelect | goColSizing);
     int boxes = 0;
     bool inBox = false;
-    grid.OnDblClickCell = [&](TObject*, int, int) {
+    // The box comes from the cell's handler, or from the control's OnDblClick before the
+    // platform grid's press.
+    bool fromControl = false;
+    const auto openBox = [&] {
         ++boxes;
         inBox = true;
         MessageDlg("Double clicked", mtInformation, mbOK);
         inBox = false;
+    };
+    grid.OnDblClickCell = [&](TObject*, int, int) {
+        if (!fromControl) openBox();
+    };
+    grid.OnDblClick = [&](TObject*) {
+        if (fromControl) openBox();
     };
     XServerPointer& pointer = check.pointer;
     const auto at = [&grid](int Col, int Row) {
@@ -45,8 +55,9 @@ int main(int argc, char** argv) {
         std::printf("boxes %d, cell %d,%d, selection %s\n", boxes, grid.Col(), grid.Row(),
                     qPrintable(rectText(grid.Selection())));
     };
-    const auto walk = [&](const QString& Name, bool RangeEdit) {
-        check.script.add(Name + ": set", [] { return robot::inputDue(); }, [&, RangeEdit] {
+    const auto walk = [&](const QString& Name, bool RangeEdit, bool FromControl) {
+        check.script.add(Name + ": set", [] { return robot::inputDue(); }, [&, RangeEdit, FromControl] {
+            fromControl = FromControl;
             grid.MouseActions().RangeSelectAndEdit = RangeEdit;
             grid.SetOptions(grid.Options() & ~goEditing);
             grid.FocusCell(1, 1);
@@ -95,7 +106,9 @@ int main(int argc, char** argv) {
         });
     };
     check.whenShown();
-    walk("plain", false);
-    walk("range select and edit", true);
+    walk("plain", false, false);
+    walk("range select and edit", true, false);
+    walk("from OnDblClick", false, true);
+    walk("from OnDblClick, range select and edit", true, true);
     return check.run(40000, "a double click whose handler opened a box leaves no drag under way");
 }

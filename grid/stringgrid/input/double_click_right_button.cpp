@@ -35,6 +35,16 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     // The open edit's refused value stopped the first press; it stops the second one too. The
     // standard handling would take the focus and end the edit that must stay open.
     if (p->FHeld.holds(TExStringGridPrivate::hpEditRefused) && p->Editing.onCell()) return;
+    // The second press holds the mouse as the first did: a box its handlers open takes it and
+    // ends the press, with the selecting the platform's press starts after OnDblClick; the late
+    // release does nothing.
+    p->FHeld.end(TExStringGridPrivate::hpCancelled);
+    SetMouseCapture(true);
+    const AtScopeEnd endedByBox([this] {
+        if (MouseCapture()) return;
+        p->FHeld.hold(TExStringGridPrivate::hpCancelled);
+        p->cancelPress();
+    });
     const TPoint pt = messagePos(m);
     TMouseActions& mouse = *p->MouseActions;
     int col = -1, row = -1;

@@ -77,6 +77,18 @@ void TExStringGridPrivate::cancelPress() {
 // takes reaches the standard handling. The steps between the handlers are in left_press.cpp.
 void TExStringGrid::WMLButtonDown(TMessage& m) {
     const TShownByPress shownByPress(*p);
+    // A box a handler opens on the press's way down ends the press there, yet the steps after the
+    // handler go on: what they held (the mouse, a button drawn pushed, a selecting, sizing or
+    // drag) ends with them.
+    struct TEndedByBox {
+        TExStringGrid& Grid;
+        const int Uncaught = std::uncaught_exceptions();
+        ~TEndedByBox() {
+            if (std::uncaught_exceptions() > Uncaught || !Grid.p->FHeld.holds(TExStringGridPrivate::hpCancelled)) return;
+            Grid.p->cancelPress();
+            Grid.SetMouseCapture(false);
+        }
+    } endedByBox{*this};
     auto press = p->beginLeftPress(m);  // hpLeftButton, hpRangeDrag, hpDoOnClick
     const int X = press.X, Y = press.Y;
     if (p->startSelectionResize(m, X, Y, false)) return;  // hpSelectionHandle

@@ -2344,3 +2344,115 @@ TEST_F(GridMouse, AClickAfterAnEditEndedByTheProgramKeepsTheEditedText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box a handler opens on the press's way down ends it as one opened later would: the steps
+// after the handler hold nothing, draw nothing pressed, and the late release does nothing.
+TEST_F(CancelledPress, ABoxFromAnEventOnThePressesWayDownLeavesNothingHeld) {
+    enum TFrom { FromCanClick, FromClickCell, FromMouseDown };
+    const struct {
+        const char* what;
+        TFrom from;
+        std::function<void(TExStringGrid&)> setUp;
+        int col, row;
+        TPoint at;  // from the cell's top-left corner
+    } cases[] = {
+        {"plain cell selecting", FromCanClick, [](TExStringGrid& g) { g.SetOptions(g.Options() | goRangeSelect); }, 3, 4, {30, 10}},
+        {"cell button", FromCanClick, [](TExStringGrid& g) { g.AddButton(2, 3, 30, 14, "Go", haLeft, vaTop); }, 2, 3, {10, 8}},
+        {"expand button", FromCanClick, [](TExStringGrid& g) { g.AddExpand(2, 3, 40); }, 2, 3, {52, 7}},
+        {"fixed cell as a button", FromCanClick, [](TExStringGrid& g) { g.FixedAsButtons = true; }, 2, 0, {30, 10}},
+        {"header border sizing", FromCanClick, [](TExStringGrid& g) { g.SetOptions(g.Options() | goColSizing); }, 2, 0, {59, 10}},
+        {"drag source", FromCanClick,
+         [](TExStringGrid& g) {
+             g.DragDropSettings().OleDropSource = true;
+             g.SetSelection({2, 3, 2, 3});
+         },
+         2, 3, {30, 10}},
+        {"drag source's mouse down", FromMouseDown,
+         [](TExStringGrid& g) {
+             g.DragDropSettings().OleDropSource = true;
+             g.SetSelection({2, 3, 2, 3});
+         },
+         2, 3, {30, 10}},
+        {"range start", FromClickCell,
+         [](TExStringGrid& g) {
+             g.SetOptions(g.Options() | goRangeSelect | goEditing);
+             g.MouseActions().RangeSelectAndEdit = true;
+             g.OnCanEditCell = [](TObject*, int, int, bool& Allow) { Allow = false; };
+         },
+         3, 4, {30, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setUp(*grid);
+        bool boxed = false;
+        const auto boxOnce = [&boxed] {
+            if (boxed) return;
+            boxed = true;
+            box();
+        };
+        if (c.from == FromCanClick) grid->OnCanClickCell = [&](TObject*, int, int, bool&) { boxOnce(); };
+        if (c.from == FromClickCell) grid->OnClickCell = [&](TObject*, int, int) { boxOnce(); };
+        if (c.from == FromMouseDown) grid->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { boxOnce(); };
+        grid->OnButtonClick = [this](TObject*, int, int) { note("ButtonClick"); };
+        grid->OnExpandClick = [this](TObject*, int, int, bool) { note("ExpandClick"); };
+        grid->OnClick = [this](TObject*) { note("Click"); };
+        const TRect r = grid->CellRect(c.col, c.row);
+        const TPoint at{r.Left + c.at.X, r.Top + c.at.Y};
+        mouseMessage(*grid, WM_MOUSEMOVE, at.X, at.Y);
+        const TGridRect before = grid->Selection();
+        const int width = grid->ColWidths(2);
+        down(at);
+        EXPECT_TRUE(boxed);
+        expectNothingHeld();
+        EXPECT_EQ(d().FHeld.cellButton(), (TPoint{-1, -1}));
+        TCellGraphic* graphic = grid->GetCellGraphic(2, 3);
+        EXPECT_FALSE(graphic && graphic->CellBoolean) << "drawn pushed";
+        log.clear();
+        moveHeld(middle(5, 6));
+        up(middle(5, 6));
+        EXPECT_EQ(log, QStringList{});
+        EXPECT_EQ(grid->ColWidths(2), width);
+        const TGridRect after = grid->Selection();
+        EXPECT_TRUE(after.Right - after.Left <= before.Right - before.Left && after.Bottom - after.Top <= before.Bottom - before.Top)
+            << "a range dragged";
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The second press of a double click holds the mouse as the first did: a box its OnDblClick or
+// OnDblClickCell opens ends it, and the pointer moved after the box drags no range; also where
+// range select and edit presses the cell again after OnDblClickCell.
+TEST_F(CancelledPress, ABoxFromADoubleClickLeavesNoSelecting) {
+    for (const int each : {0, 1, 2, 3}) {
+        const bool fromCell = each & 1, rangeEdit = each & 2;
+        SCOPED_TRACE(QStringLiteral("%1%2").arg(fromCell ? "OnDblClickCell" : "OnDblClick", rangeEdit ? ", range edit" : "").toStdString());
+        grid->SetOptions(grid->Options() | goRangeSelect);
+        grid->MouseActions().RangeSelectAndEdit = rangeEdit;
+        grid->OnDblClick = [fromCell](TObject*) {
+            if (!fromCell) box();
+        };
+        grid->OnDblClickCell = [fromCell](TObject*, int, int) {
+            if (fromCell) box();
+        };
+        const TPoint at = middle(3, 4);
+        mouseMessage(*grid, WM_LBUTTONDOWN, at.X, at.Y, MK_LBUTTON);
+        up(at);
+        mouseMessage(*grid, WM_LBUTTONDBLCLK, at.X, at.Y, MK_LBUTTON);
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        EXPECT_NE(grid->GridState(), gsSelecting);
+        moveHeld(middle(5, 6));
+        up(middle(5, 6));
+        EXPECT_EQ(grid->Selection(), (TGridRect{3, 4, 3, 4}));
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace

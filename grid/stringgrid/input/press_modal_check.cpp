@@ -2,10 +2,12 @@
 // cell's button) and on a sorting header, whose press handler opens a message box; the box is
 // closed with a key while the button is still down, and the button let go after it. The press
 // ended with the box: the late release clicks no button and sorts nothing, the grid holds no
-// press, and a click afterwards works as ever. Also a fixed column's border dragged, whose sizing
+// press and draws no button pushed, and a click afterwards works as ever; also where the box
+// comes before the press reaches the button. Also a fixed column's border dragged, whose sizing
 // event opens the box: the click afterwards sizes nothing; and a sorting header double clicked,
 // whose double click opens the box: the release after it sorts no more.
 #include "grid/foundation/grid_options.h"
+#include "grid/stringgrid/model/cell_graphic.h"
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -26,13 +28,20 @@ int main(int argc, char** argv) {
     grid.SetOptions(grid.Options() | goEditing);
     grid.AddButton(2, 2, 30, 14, "Go", haLeft, vaTop);
     int boxes = 0, buttonClicks = 0, clicks = 0;
-    bool inBox = false, boxOnPress = true;
-    grid.OnClickCell = [&](TObject*, int, int) {
-        if (!boxOnPress) return;
+    // The box comes from the click on the cell, or from OnCanClickCell before the press reaches
+    // the button, which the press then pushes.
+    bool inBox = false, boxOnPress = true, boxBeforeButton = false;
+    const auto openBox = [&] {
         ++boxes;
         inBox = true;
         MessageDlg("Pressed", mtInformation, mbOK);
         inBox = false;
+    };
+    grid.OnClickCell = [&](TObject*, int, int) {
+        if (boxOnPress && !boxBeforeButton) openBox();
+    };
+    grid.OnCanClickCell = [&](TObject*, int, int, bool&) {
+        if (boxOnPress && boxBeforeButton) openBox();
     };
     grid.OnButtonClick = [&](TObject*, int, int) { ++buttonClicks; };
     grid.OnClick = [&](TObject*) { ++clicks; };
@@ -62,10 +71,11 @@ int main(int argc, char** argv) {
             check.clock.restart();
         });
     };
-    const auto walk = [&](const QString& Name, int Row, int X, int Y) {
-        check.script.add(Name + ": set", [] { return robot::inputDue(); }, [&] {
+    const auto walk = [&](const QString& Name, int Row, int X, int Y, bool BeforeButton = false) {
+        check.script.add(Name + ": set", [] { return robot::inputDue(); }, [&, BeforeButton] {
             boxes = buttonClicks = clicks = 0;
             boxOnPress = true;
+            boxBeforeButton = BeforeButton;
             grid.SortSettings().Column = -1;
         });
         check.script.add(Name + ": pressed and held", [] { return robot::inputDue(); }, [&, Row, X, Y] {
@@ -82,6 +92,8 @@ int main(int argc, char** argv) {
                          grid.SortSettings().Column == -1);
             check.expect(Name + ": the mouse held no longer", GetCaptureControl() != &grid);
             check.expect(Name + ": the press ended, not selecting", grid.GridState() == gsNormal);
+            const TCellGraphic* button = grid.GetCellGraphic(2, 2);
+            check.expect(Name + ": the cell's button drawn up", !button || !button->CellBoolean);
             boxOnPress = false;
             pointer.moveTo(at(2, Row, X, Y));
             pointer.press();
@@ -177,6 +189,7 @@ int main(int argc, char** argv) {
     check.whenShown();
     walk("cell button", 2, 10, 8);
     walk("sorting header", 0, 30, 10);
+    walk("cell button, the box before it", 2, 10, 8, true);
     fixedSizing();
     doubleClick();
     return check.run(40000, "a box opened by a press ends it: the late release does nothing");
