@@ -52,7 +52,7 @@ __attribute__((target("avx2"))) __m256i rareClasses(__m256i x) {
 }
 
 // 32 bytes a step, the rare bytes sorted out only in a block that holds one.
-__attribute__((target("avx2"))) TBlock wideBlockAt(const char* p) {
+[[gnu::always_inline]] inline __attribute__((target("avx2"))) TBlock wideBlockAt(const char* p) {
     const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
     TBlock b;
@@ -95,15 +95,6 @@ TBlock narrowBlockAt(const char* p) {
     }
 #endif
     return b;
-}
-
-// The 64 bytes at p, in the wider steps of the processor where it has them and tests allow.
-inline TBlock blockAt(const char* p, bool Wide) {
-#if defined(LW_WIDE_COMPARES)
-    if (Wide) return wideBlockAt(p);
-#endif
-    (void)Wide;
-    return narrowBlockAt(p);
 }
 
 // Bit k: whether an odd number of the quotes stand at k or before.
@@ -170,32 +161,23 @@ bool plainRareByte(QByteArrayView Text, qsizetype At) {
 // judge. A '<' stands in a value where an odd number of quotes stand before it: with no value in
 // single quotes, a quote outside every value (in text, a comment) only makes a tag's own '<'
 // look so, which refuses the text as surely. The tags with a ':' outside the values are added to
-// Prefixes; LastTag is the last '<' before From.
-bool plainFrom(QByteArrayView Text, qsizetype From, qsizetype LastTag, TXmlPrefixedTags* Prefixes) {
+// Prefixes; LastTag is the last '<' before From. Steps masks a block and takes its quotes'
+// parity; the loop is built for each kind of steps, so that the wider ones stand inline in it.
+template <class Steps>
+[[gnu::always_inline]] inline bool plainBlocks(QByteArrayView Text, qsizetype From, qsizetype LastTag,
+                                               TXmlPrefixedTags* Prefixes) {
     const qsizetype n = Text.size();
-#if defined(LW_WIDE_COMPARES)
-    const bool wide = wideCompares() && !XmlScanNarrowSteps;
-    const bool atOnce = wide && carrylessProducts();
-#else
-    const bool wide = false;
-#endif
     uint64_t openValue = 0;  // all ones when a value runs on from the block before
     for (qsizetype base = From; base < n; base += 64) {
-        TBlock b;
-        if (n - base >= 64) {
-            b = blockAt(Text.data() + base, wide);
-        } else {  // the last block: no byte beyond the text is read
-            char tail[64];
+        const char* p = Text.data() + base;
+        char tail[64];
+        if (n - base < 64) {  // the last block: no byte beyond the text is read
             std::memset(tail, ' ', sizeof tail);
-            std::memcpy(tail, Text.data() + base, size_t(n - base));
-            b = blockAt(tail, wide);
+            std::memcpy(tail, p, size_t(n - base));
+            p = tail;
         }
-#if defined(LW_WIDE_COMPARES)
-        const uint64_t parity = atOnce ? quoteParityAtOnce(b.Quotes) : quoteParity(b.Quotes);
-#else
-        const uint64_t parity = quoteParity(b.Quotes);
-#endif
-        const uint64_t inValue = parity ^ openValue;
+        const TBlock b = Steps::block(p);
+        const uint64_t inValue = Steps::parity(b.Quotes) ^ openValue;
         if (b.Less & inValue) return false;
         for (uint64_t rare = b.Rare; rare; rare &= rare - 1)
             if (!plainRareByte(Text, base + __builtin_ctzll(rare))) return false;
@@ -208,6 +190,31 @@ bool plainFrom(QByteArrayView Text, qsizetype From, qsizetype LastTag, TXmlPrefi
         openValue = inValue >> 63 ? ~uint64_t(0) : 0;
     }
     return true;
+}
+
+struct TNarrowSteps {
+    static TBlock block(const char* p) { return narrowBlockAt(p); }
+    static uint64_t parity(uint64_t Quotes) { return quoteParity(Quotes); }
+};
+
+#if defined(LW_WIDE_COMPARES)
+struct TWideSteps {
+    __attribute__((target("avx2"))) static TBlock block(const char* p) { return wideBlockAt(p); }
+    __attribute__((target("pclmul"))) static uint64_t parity(uint64_t Quotes) { return quoteParityAtOnce(Quotes); }
+};
+
+__attribute__((target("avx2,pclmul"))) bool plainFromWide(QByteArrayView Text, qsizetype From, qsizetype LastTag,
+                                                          TXmlPrefixedTags* Prefixes) {
+    return plainBlocks<TWideSteps>(Text, From, LastTag, Prefixes);
+}
+#endif
+
+bool plainFrom(QByteArrayView Text, qsizetype From, qsizetype LastTag, TXmlPrefixedTags* Prefixes) {
+#if defined(LW_WIDE_COMPARES)
+    if (wideCompares() && carrylessProducts() && !XmlScanNarrowSteps)
+        return plainFromWide(Text, From, LastTag, Prefixes);
+#endif
+    return plainBlocks<TNarrowSteps>(Text, From, LastTag, Prefixes);
 }
 
 // Whether the text ends in an end tag and blanks. Checked before the parse, which shows that end

@@ -127,3 +127,37 @@ TEST(XmlTextScreen, DescriptionsTakeTheWholeScansAnswerWhateverTheyHold) {
         for (int round = 0; round < 6; ++round) expectAsWholeScan(text.left(anywhere()), "cut");
     }
 }
+
+// The quick look's wider and narrower steps find the same root and take the same tags for
+// prefixed, with what may change their answer put in where one of the look's 64-byte blocks
+// ends or begins: a quote there opens a value that runs on into the next block.
+TEST(XmlTextScreen, WiderAndNarrowerStepsAgreeAtTheBlocksEdges) {
+    const auto screened = [](const QByteArray& text, bool narrow) {
+        XmlScanNarrowSteps = narrow;
+        TXmlPrefixedTags prefixes;
+        const qsizetype root = ScreenText(text, &prefixes);
+        XmlScanNarrowSteps = false;
+        return std::pair(root, prefixes.Offsets);
+    };
+    const QByteArray pieces[] = {"\"", "<", ":", " p:q=\"1\"", "'", "&", "&#1;", "<!--", "]]>", "\x01", "\xEF\xBF\xBF"};
+    std::vector<QByteArray> texts = descriptions();
+    texts.push_back(plain);
+    for (const QByteArray& text : texts) {
+        qsizetype afterTag = 0;
+        TXmlPrefixedTags ignored;
+        ASSERT_GE(FindRootStartTag(text, &ignored, afterTag), 0);
+        std::vector<qsizetype> edges;
+        for (qsizetype edge = afterTag; edge <= text.size() && edges.size() < 12; edge += 64) edges.push_back(edge);
+        for (qsizetype edge = text.size() - (text.size() - afterTag) % 64; edge > edges.back() && edges.size() < 14;
+             edge -= 64)
+            edges.push_back(edge);
+        for (const qsizetype edge : edges)
+            for (const qsizetype at : {edge - 1, edge, edge + 1}) {
+                if (at < afterTag || at > text.size()) continue;
+                for (const QByteArray& piece : pieces) {
+                    const QByteArray changed = QByteArray(text).insert(at, piece);
+                    EXPECT_EQ(screened(changed, false), screened(changed, true)) << at << " " << piece.toStdString();
+                }
+            }
+    }
+}
