@@ -424,3 +424,26 @@ TEST_F(IEC61850VariablesWindow, ABoxTickedAndUntickedAgainIsNoChange) {
     EXPECT_EQ(result, mrCancel);
     EXPECT_TRUE(driver().boxes().empty());
 }
+
+// A name holding what looks like a tag is plain text to the table: its editor opens on the whole
+// name, and what the user adds to it is saved with the rest.
+TEST_F(IEC61850VariablesWindow, AnEditedNameKeepsWhatLooksLikeATag) {
+    QStringList named = Valid;
+    named[icName - 1] = "Tank&amp;Level&lt;1&gt;&lt;b&gt;";
+    folder.write(File, document({named}));
+    show([&](TFIEC61850_Variables& w) {
+        grid().SetFocus();
+        grid().SetCol(grid().RealToDisplCol(icName));
+        grid().SetRow(1);
+        keyPress(grid(), VK_F2);
+        processPosted();
+        ASSERT_TRUE(grid().EditMode());
+        EXPECT_EQ(grid().InplaceEditor()->Text(), "Tank&Level<1><b>");
+        keyPress(*FocusedControl(), VK_END);
+        typeChar(*FocusedControl(), 'X');
+        press(w.Btn_OK);
+        EXPECT_EQ(w.ModalResult(), mrOk);
+    });
+    named[icName - 1] = "Tank&amp;Level&lt;1>&lt;b>X";
+    EXPECT_EQ(fileBytes(File), document({named}));
+}
