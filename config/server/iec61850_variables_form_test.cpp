@@ -424,3 +424,31 @@ TEST_F(IEC61850VariablesWindow, ABoxTickedAndUntickedAgainIsNoChange) {
     EXPECT_EQ(result, mrCancel);
     EXPECT_TRUE(driver().boxes().empty());
 }
+
+// A name holding what looks like a tag is plain text to the table: the cell shows it whole, its
+// editor opens on the whole name, and what the user adds to it is saved with the rest.
+TEST_F(IEC61850VariablesWindow, AnEditedNameKeepsWhatLooksLikeATag) {
+    QStringList named = Valid;
+    named[icName - 1] = "Tank&amp;Level&lt;1&gt;&lt;b&gt;2&lt;/b&gt;";
+    folder.write(File, document({named}));
+    show([&](TFIEC61850_Variables& w) {
+        const int name = grid().RealToDisplCol(icName);
+        // Shown as markup, the tags would take no room at all.
+        grid().SetCellEx(icName, 2, "Tank&Level<1>2");
+        EXPECT_GT(grid().GetCellTextSize(name, 1, false, false).cx, grid().GetCellTextSize(name, 2, false, false).cx + 10);
+        grid().SetCellEx(icName, 2, "");
+        grid().SetFocus();
+        grid().SetCol(grid().RealToDisplCol(icName));
+        grid().SetRow(1);
+        keyPress(grid(), VK_F2);
+        processPosted();
+        ASSERT_TRUE(grid().EditMode());
+        EXPECT_EQ(grid().InplaceEditor()->Text(), "Tank&Level<1><b>2</b>");
+        keyPress(*FocusedControl(), VK_END);
+        typeChar(*FocusedControl(), 'X');
+        press(w.Btn_OK);
+        EXPECT_EQ(w.ModalResult(), mrOk);
+    });
+    named[icName - 1] = "Tank&amp;Level&lt;1>&lt;b>2&lt;/b>X";
+    EXPECT_EQ(fileBytes(File), document({named}));
+}

@@ -185,6 +185,10 @@ void Set_Grid_Editing(TExStringGrid& Grid) {
     Grid.SetOptions(Grid.Options() | goTabs);
     Grid.Navigation().TabToNextAtEnd = true;
     Grid.Navigation().AutoComboDropSize = true;
+    // The tables hold plain text: a "<" in a name is no tag for the cell to show as markup or the
+    // editor to drop.
+    Grid.EnableHTML = false;
+    Grid.EditWithTags = true;
 }
 
 bool Close_Grid_Edit(TExStringGrid& Grid) {
