@@ -930,7 +930,9 @@ void walk(const std::vector<int>& Kinds, int Width = Cols) {
     ScriptedClipboard clipboard;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(fromEnvironment("LW_WALK_SECONDS", 3));
     const int steps = fromEnvironment("LW_WALK_STEPS", 12);
-    for (auto seed = quint32(fromEnvironment("LW_WALK_SEED", 1)); std::chrono::steady_clock::now() < end; ++seed) {
+    // The first seed walks whatever the time, so that a local run with no time walks it alone.
+    const auto first = quint32(fromEnvironment("LW_WALK_SEED", 1));
+    for (auto seed = first; seed == first || std::chrono::steady_clock::now() < end; ++seed) {
         QRandomGenerator random(seed);
         TWalk walk{Width, Width > Cols ? wideHiddenColumns(random) : randomSet(random, Cols, 3), randomSet(random, Rows, 3), {}};
         const QString fault = firstFault(walk, [&](const TTestStringGrid& Plain) -> std::optional<TNamedStep> {
