@@ -10886,3 +10886,47 @@ TEST(HiddenPartsOperations, RowOfARangeShowingPastARowPutInHiddenAndShownKeepsIt
 }
 
 }  // namespace
+
+namespace {
+
+// A range losing its first column, then, after a text is written into it, the column standing
+// for it: the text ends in its first cell where the grid that hid nothing keeps it, also where that
+// cell is a hidden column's.
+TEST(HiddenPartsOperations, TextWrittenIntoARangeBetweenItsFirstColumnsTakenOutEndsAsWithNothingHidden) {
+    expectRangeStepsAsWithNothingHidden({{{RemoveCol, Name}, {WriteText, 0}, {RemoveCol, Name}}});
+}
+
+// The same with a colour written along: it ends in the first cell alone.
+// Fails: the hidden first column took the colour as the first cell standing for the range went;
+// written again through the next one, shown again, that one keeps the colour too.
+TEST(HiddenPartsOperations, DISABLED_ColourWrittenIntoARangeBetweenItsFirstColumnsTakenOutEndsAsWithNothingHidden) {
+    expectRangeStepsAsWithNothingHidden({{{RemoveCol, Name}, {WriteText, 0}, {RemoveCol, Name}}}, true);
+}
+
+}  // namespace
+
+namespace {
+
+// A range over Name .. Lock loses its first column, then is cleared whole, text and merge: its
+// first row hidden and shown again brings back none of what it showed. (The column taken out
+// leaves the hidden row's cells too.)
+TEST(HiddenPartsOperations, RangeClearedWholeAfterLosingItsFirstColumnStaysClearedAsItsFirstRowHidesAndShows) {
+    expectAsWithNothingHidden(
+        "cleared",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            const int left = g.RealColIndex(Name);
+            g.MergeCells(left, 2, g.RealColIndex(Lock) - left + 1, 3);
+            g.RemoveCols(left, 1);
+            g.SetSelection({Name, 2, Mode, 4});
+            g.ClearSelection();
+            const QStringList out{t.cells()};
+            const int row = g.RealRowIndex(2);
+            g.HideRow(row);
+            g.UnHideRow(row);
+            return out + QStringList{t.cells()};
+        },
+        {}, true);
+}
+
+}  // namespace

@@ -264,6 +264,14 @@ void HeldMergesFollowRows(TExStringGrid& Grid, const std::function<int(int)>& Mo
     });
 }
 
+void HeldMergesClearedWith(TExStringGrid& Grid, int Left, int Right, int Top, int Bottom) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    std::erase_if(p.FHiddenCols.HeldMerges(), [&](const THeldColumnMerge& m) {
+        const int top = p.shown(m.Top).Value, bottom = (p.shown(m.Bottom + 1) - 1).Value;
+        return m.Right == Right && firstShownOf(Grid, m) == Left && top <= Bottom && bottom >= Top;
+    });
+}
+
 std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col) {
     const std::vector<THeldColumnMerge>& held = TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges();
     std::vector<size_t> out;
