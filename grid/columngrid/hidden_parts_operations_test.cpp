@@ -10930,3 +10930,23 @@ TEST(HiddenPartsOperations, RangeClearedWholeAfterLosingItsFirstColumnStaysClear
 }
 
 }  // namespace
+
+namespace {
+
+// A range over Name .. Mode on rows 2 .. 4 loses Mode, so that it shows in Name alone where the
+// hidden column stands right after Name: Name moved on past Lock takes the range with it.
+TEST(HiddenPartsOperations, RangeShowingInOneColumnMovesWithIt) {
+    expectAsWithNothingHidden(
+        "range moved with its column",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            const int left = g.RealColIndex(Name);
+            g.MergeCells(left, 2, g.RealColIndex(Mode) - left + 1, 3);
+            g.RemoveCols(g.RealColIndex(Mode), 1);
+            g.MoveColumn(Name, Lock);
+            return QStringList{t.cells(), shownMerges(t)};
+        },
+        {}, true);
+}
+
+}  // namespace

@@ -264,6 +264,18 @@ void HeldMergesFollowRows(TExStringGrid& Grid, const std::function<int(int)>& Mo
     });
 }
 
+void MergesShowingInMovedColumnOnly(TExStringGrid& Grid, int Col) {
+    if (Grid.IsHiddenColumn(Col)) return;
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
+        const TRect range = Grid.FullCell(Col, r);
+        r = range.Bottom;
+        if (range.Left != Col || range.Right == Col || nextShownCol(Grid, Col, range.Right) >= 0) continue;
+        ClearMergeData(Grid, range);
+        MergeIfFree(Grid, TRect{Col, range.Top, Col, range.Bottom});
+    }
+}
+
 void HeldMergesClearedWith(TExStringGrid& Grid, int Left, int Right, int Top, int Bottom) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     std::erase_if(p.FHiddenCols.HeldMerges(), [&](const THeldColumnMerge& m) {
