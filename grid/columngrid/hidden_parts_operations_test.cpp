@@ -10950,3 +10950,31 @@ TEST(HiddenPartsOperations, RangeShowingInOneColumnMovesWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A range over Name .. Mode on rows 2 .. 4 whose first column is hidden, showing in Mode alone, is
+// torn by a row swapped out of it: rows hidden as a filter hides them and shown again, and its
+// first column shown again, merge nothing back, also where the hidden row lies inside it.
+TEST(HiddenPartsOperations, RangeWhoseFirstColumnIsHiddenTornByARowSwapStaysTorn) {
+    expectAsWithNothingHidden(
+        "torn",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            const int left = g.RealColIndex(Name);
+            g.MergeCells(left, 2, g.RealColIndex(Mode) - left + 1, 3);
+            g.HideColumn(left);
+            g.SwapRows(3, 5);
+            QStringList out{shownMerges(t)};
+            TIntList rows(0, 0);
+            for (int r = 2; r < g.RowCount(); ++r) rows.Insert(rows.Count(), r);
+            g.HideRowList(rows);
+            g.UnHideRowList();
+            out << shownMerges(t);
+            g.UnHideColumn(left);
+            return out << shownMerges(t) << t.cells();
+        },
+        {}, true);
+}
+
+}  // namespace

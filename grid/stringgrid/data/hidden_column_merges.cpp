@@ -5,6 +5,8 @@
 #include "grid/stringgrid/data/stand_in_cells.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
+#include <optional>
+
 namespace {
 // A range whose first column is out of view shows with the looks of its first shown cell. Col,
 // inside such a range but not its first column, shows: while it is the first shown cell, going
@@ -252,9 +254,19 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
 
 void HeldMergesFollowRows(TExStringGrid& Grid, const std::function<int(int)>& Moved) {
     std::erase_if(TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges(), [&](THeldColumnMerge& m) {
-        // Hidden rows stay where they are: a range over one keeps its rows.
-        for (int r = m.Top.Value; r <= m.Bottom.Value; ++r)
-            if (Grid.IsHiddenRow(r)) return false;
+        // Hidden rows stay where they are: a range over one keeps its rows, unless its rows in
+        // view came apart, as where that row is not.
+        std::optional<int> shift;
+        bool overHidden = false, torn = false;
+        for (int r = m.Top.Value; r <= m.Bottom.Value; ++r) {
+            if (Grid.IsHiddenRow(r)) {
+                overHidden = true;
+                continue;
+            }
+            if (!shift) shift = Moved(r) - r;
+            torn = torn || Moved(r) - r != *shift;
+        }
+        if (overHidden) return torn;
         const int top = Moved(m.Top.Value);
         for (int r = m.Top.Value; r <= m.Bottom.Value; ++r)
             if (Moved(r) != top + r - m.Top.Value) return true;
