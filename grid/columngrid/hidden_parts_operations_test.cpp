@@ -10978,3 +10978,29 @@ TEST(HiddenPartsOperations, RangeWhoseFirstColumnIsHiddenTornByARowSwapStaysTorn
 }
 
 }  // namespace
+
+namespace {
+
+// A range over Name .. Mode on rows 2 .. 4 loses Name, so that it shows in Mode alone, and a column
+// is put in before Mode: a row of it hidden, then Mode hidden, the row shown again and then Mode
+// leave the range in Mode alone, the new column outside it.
+TEST(HiddenPartsOperations, ColumnPutInBeforeARangeShowingInOneColumnStaysOutAsARowAndThatColumnHideAndShow) {
+    expectAsWithNothingHidden(
+        "column put in before a range",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            const int left = g.RealColIndex(Name);
+            g.MergeCells(left, 2, g.RealColIndex(Mode) - left + 1, 3);
+            g.RemoveCols(left, 1);
+            g.InsertCols(g.RealColIndex(Name), 1);
+            const int row = g.RealRowIndex(3), col = g.RealColIndex(Mode);
+            g.HideRow(row);
+            g.HideColumn(col);
+            g.UnHideRow(row);
+            g.UnHideColumn(col);
+            return QStringList{shownMerges(t), t.cells()};
+        },
+        {}, true);
+}
+
+}  // namespace
