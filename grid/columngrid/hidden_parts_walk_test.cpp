@@ -1108,3 +1108,36 @@ TEST(HiddenPartsWalk, TextTypedIntoARangeLosingItsFirstColumnStaysWithTheRange) 
 }
 
 }  // namespace
+
+namespace {
+
+// Columns 2 and 3 hidden: a range over shown columns 1 .. 3 loses its first two shown ones, so that
+// hidden 2 starts it, and a column is put in before the one standing for it; a row of it and that
+// column hidden, then shown again in that order, leave the range as it showed, the new column
+// outside it.
+TEST(HiddenPartsWalk, ColumnPutInBeforeARangeAfterTwoHiddenColumnsStaysOutAsARowAndTheRangesColumnHideAndShow) {
+    const auto step = [](const char* Name, std::function<void(TTestStringGrid&)> Run) {
+        return TNamedStep{Name, [=](TTestStringGrid& g) {
+                              Run(g);
+                              return TStepResult(mergedCells(g, true));
+                          }};
+    };
+    TWalk walk{Cols, {2, 3}, {}, {}};
+    walk.Steps = {
+        step("merge", [](TTestStringGrid& g) { g.MergeCells(g.RealColIndex(1), 1, g.RealColIndex(3) - g.RealColIndex(1) + 1, 7); }),
+        step("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(1), 1); }),
+        step("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(1), 1); }),
+        step("column put in", [](TTestStringGrid& g) { g.InsertCols(g.RealColIndex(1), 1); }),
+        step("row and column hidden and shown",
+             [](TTestStringGrid& g) {
+                 const int row = g.RealRowIndex(5), col = g.RealColIndex(2);
+                 g.HideRow(row);
+                 g.HideColumn(col);
+                 g.UnHideRow(row);
+                 g.UnHideColumn(col);
+             }),
+    };
+    EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+}
+
+}  // namespace

@@ -104,10 +104,11 @@ int TRowsComingBack::keptLeft(const TRange& Range) const {
     const auto leftWent = [&](const THeldColumnMerge& m) {
         return m.Col == left && m.Right == Range.Right && m.Top <= Range.Bottom && m.Bottom >= Range.Top;
     };
-    // Columns put in after its hidden first column stand outside it meanwhile.
+    // Columns put in after its hidden first column stand outside it meanwhile, and hidden ones
+    // after that column were never merged in view.
     const auto putIn = [&](const THeldColumnMerge& m) {
         return m.Col < left && m.Right == Range.Right && m.Top <= Range.Bottom && m.Bottom >= Range.Top &&
-               std::find(m.PutIn.begin(), m.PutIn.end(), left) != m.PutIn.end();
+               (FGrid.IsHiddenColumn(left) || std::find(m.PutIn.begin(), m.PutIn.end(), left) != m.PutIn.end());
     };
     while (left < Range.Right && (std::any_of(held.begin(), held.end(), leftWent) || std::any_of(held.begin(), held.end(), putIn))) ++left;
     return left;
