@@ -10938,3 +10938,121 @@ TEST(HiddenPartsOperations, RangeSplitByAPasteUnderAFilterStaysSplitAsTheFilterG
 }
 
 }  // namespace
+
+namespace {
+
+// A range losing its first column, then, after a text is written into it, the column standing
+// for it: the text ends in its first cell where the grid that hid nothing keeps it, also where that
+// cell is a hidden column's.
+TEST(HiddenPartsOperations, TextWrittenIntoARangeBetweenItsFirstColumnsTakenOutEndsAsWithNothingHidden) {
+    expectRangeStepsAsWithNothingHidden({{{RemoveCol, Name}, {WriteText, 0}, {RemoveCol, Name}}});
+}
+
+// The same with a colour written along: it ends in the first cell alone.
+// Fails: the hidden first column took the colour as the first cell standing for the range went;
+// written again through the next one, shown again, that one keeps the colour too.
+TEST(HiddenPartsOperations, DISABLED_ColourWrittenIntoARangeBetweenItsFirstColumnsTakenOutEndsAsWithNothingHidden) {
+    expectRangeStepsAsWithNothingHidden({{{RemoveCol, Name}, {WriteText, 0}, {RemoveCol, Name}}}, true);
+}
+
+}  // namespace
+
+namespace {
+
+// A range over Name .. Lock loses its first column, then is cleared whole, text and merge: its
+// first row hidden and shown again brings back none of what it showed. (The column taken out
+// leaves the hidden row's cells too.)
+TEST(HiddenPartsOperations, RangeClearedWholeAfterLosingItsFirstColumnStaysClearedAsItsFirstRowHidesAndShows) {
+    expectAsWithNothingHidden(
+        "cleared",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            const int left = g.RealColIndex(Name);
+            g.MergeCells(left, 2, g.RealColIndex(Lock) - left + 1, 3);
+            g.RemoveCols(left, 1);
+            g.SetSelection({Name, 2, Mode, 4});
+            g.ClearSelection();
+            const QStringList out{t.cells()};
+            const int row = g.RealRowIndex(2);
+            g.HideRow(row);
+            g.UnHideRow(row);
+            return out + QStringList{t.cells()};
+        },
+        {}, true);
+}
+
+}  // namespace
+
+namespace {
+
+// A range over Name .. Mode on rows 2 .. 4 loses Mode, so that it shows in Name alone where the
+// hidden column stands right after Name: Name moved on past Lock takes the range with it.
+TEST(HiddenPartsOperations, RangeShowingInOneColumnMovesWithIt) {
+    expectAsWithNothingHidden(
+        "range moved with its column",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            const int left = g.RealColIndex(Name);
+            g.MergeCells(left, 2, g.RealColIndex(Mode) - left + 1, 3);
+            g.RemoveCols(g.RealColIndex(Mode), 1);
+            g.MoveColumn(Name, Lock);
+            return QStringList{t.cells(), shownMerges(t)};
+        },
+        {}, true);
+}
+
+}  // namespace
+
+namespace {
+
+// A range over Name .. Mode on rows 2 .. 4 whose first column is hidden, showing in Mode alone, is
+// torn by a row swapped out of it: rows hidden as a filter hides them and shown again, and its
+// first column shown again, merge nothing back, also where the hidden row lies inside it.
+TEST(HiddenPartsOperations, RangeWhoseFirstColumnIsHiddenTornByARowSwapStaysTorn) {
+    expectAsWithNothingHidden(
+        "torn",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            const int left = g.RealColIndex(Name);
+            g.MergeCells(left, 2, g.RealColIndex(Mode) - left + 1, 3);
+            g.HideColumn(left);
+            g.SwapRows(3, 5);
+            QStringList out{shownMerges(t)};
+            TIntList rows(0, 0);
+            for (int r = 2; r < g.RowCount(); ++r) rows.Insert(rows.Count(), r);
+            g.HideRowList(rows);
+            g.UnHideRowList();
+            out << shownMerges(t);
+            g.UnHideColumn(left);
+            return out << shownMerges(t) << t.cells();
+        },
+        {}, true);
+}
+
+}  // namespace
+
+namespace {
+
+// A range over Name .. Mode on rows 2 .. 4 loses Name, so that it shows in Mode alone, and a column
+// is put in before Mode: a row of it hidden, then Mode hidden, the row shown again and then Mode
+// leave the range in Mode alone, the new column outside it.
+TEST(HiddenPartsOperations, ColumnPutInBeforeARangeShowingInOneColumnStaysOutAsARowAndThatColumnHideAndShow) {
+    expectAsWithNothingHidden(
+        "column put in before a range",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            const int left = g.RealColIndex(Name);
+            g.MergeCells(left, 2, g.RealColIndex(Mode) - left + 1, 3);
+            g.RemoveCols(left, 1);
+            g.InsertCols(g.RealColIndex(Name), 1);
+            const int row = g.RealRowIndex(3), col = g.RealColIndex(Mode);
+            g.HideRow(row);
+            g.HideColumn(col);
+            g.UnHideRow(row);
+            g.UnHideColumn(col);
+            return QStringList{shownMerges(t), t.cells()};
+        },
+        {}, true);
+}
+
+}  // namespace

@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -42,6 +43,11 @@ constexpr int WideCols = 600;
 constexpr int HideableShown = 495;
 // Steps are drawn by kind, 0 up to this.
 constexpr int KindCount = 39;
+
+// A text written for a range into the cell standing for its hidden first column, handed to that
+// column as the cell was taken out: the column's header, the first cell of the range's first row,
+// the text.
+using THandedText = std::tuple<QString, QString, QString>;
 
 // One grid on its own form, editable, holding "c:r" in every data cell of the full grid, with
 // the given stored columns and rows hidden (Hide) or left out (Drop).
@@ -110,7 +116,8 @@ public:
             if (at < 0) out << QStringLiteral("column %1 lost").arg(c);
             for (int r = 0; at >= 0 && r < grid->RowCount(); ++r)
                 if (const QString t = grid->Cells(at, r); !t.isEmpty() && !t.startsWith(QStringLiteral("%1:").arg(c)) &&
-                                                           !tookBackRangeText(at, r, rangeTexts))
+                                                           !tookBackRangeText(at, r, rangeTexts) &&
+                                                           !handedTexts.contains({grid->Cells(at, 0), grid->Cells(0, r), t}))
                     out << QStringLiteral("column %1: %2").arg(c).arg(t);
         }
         return out.join('\n');
@@ -123,6 +130,9 @@ public:
     // it was taken out: shown again, each holds what was written into the range meanwhile, as on
     // a grid where nothing was hidden.
     std::set<QString> firstsByRemoval;
+    // What such columns took as the cells standing for their ranges were taken out: as on a grid
+    // where nothing was hidden, where it was written into them.
+    std::set<THandedText> handedTexts;
 
 private:
     struct TTakenBack {
@@ -163,11 +173,12 @@ private:
 // What a step reports besides the cells, told by shown columns and rows, and what it found wrong
 // on its own grid whatever the other grid does.
 struct TStepResult {
-    TStepResult(QString Told, QString Fault = {}, QStringList Firsts = {})
-        : Told(std::move(Told)), Fault(std::move(Fault)), Firsts(std::move(Firsts)) {}
+    TStepResult(QString Told, QString Fault = {}, QStringList Firsts = {}, std::vector<THandedText> Handed = {})
+        : Told(std::move(Told)), Fault(std::move(Fault)), Firsts(std::move(Firsts)), Handed(std::move(Handed)) {}
     QString Told, Fault;
     // Hidden columns, by header, that the step left first in a range.
     QStringList Firsts;
+    std::vector<THandedText> Handed;
 };
 using TStep = std::function<TStepResult(TTestStringGrid&)>;
 struct TNamedStep {
@@ -234,6 +245,19 @@ QStringList hiddenColumnsLeftFirst(const TTestStringGrid& Grid, int Col) {
     for (int r = 1; r < Grid.RowCount(); ++r)
         if (Grid.IsMergedCell(Col, r) && Grid.IsBaseCell(Col, r) && Grid.FullCell(Col, r).Right > Col && Grid.IsHiddenColumn(Col + 1))
             out << Grid.Cells(Col + 1, 0);
+    return out;
+}
+
+// What was written for ranges whose first column is hidden into the cells standing for them in
+// stored column Col, about to be taken out: it goes to those first columns.
+std::vector<THandedText> writtenForHiddenFirsts(TTestStringGrid& Grid, int Col) {
+    std::vector<THandedText> out;
+    for (const THeldColumnMerge& m : TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges()) {
+        const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
+        if (!cell || cell->first != Col || Grid.IsHiddenRow(m.Top.Value)) continue;
+        if (const QString text = Grid.AllGridCells(Col, m.Top.Value); text != m.Shown)
+            out.emplace_back(Grid.Cells(m.Col, 0), Grid.Cells(0, cell->second), text);
+    }
     return out;
 }
 
@@ -476,14 +500,16 @@ TNamedStep randomStep(QRandomGenerator& Random, const TTestStringGrid& Plain, co
         return TNamedStep{(block ? "column put in" : "column taken out") + where, [=](TTestStringGrid& g) {
             const int real = g.RealColIndex(from.Left);
             QStringList firsts;
+            std::vector<THandedText> handed;
             if (block) {
                 g.InsertCols(real, 1);
                 return TStepResult(mergedCells(g) + " " + focusOf(g));
             } else if (g.ColCount() > 2) {
                 firsts = hiddenColumnsLeftFirst(g, real);
+                handed = writtenForHiddenFirsts(g, real);
                 g.RemoveCols(real, 1);
             }
-            return TStepResult(mergedCells(g) + " " + focusOf(g), {}, firsts);
+            return TStepResult(mergedCells(g) + " " + focusOf(g), {}, firsts, handed);
         }};
     case 18:  // typed at the end of a cell's value in an edit button or a combo editor, left with Enter
         return TNamedStep{"control edit" + where, [=](TTestStringGrid& g) {
@@ -853,6 +879,7 @@ QString firstFault(TWalk& Walk, const std::function<std::optional<TNamedStep>(co
             expected = step.Run(*plain.grid);
             got = step.Run(*hidden.grid);
             for (const QString& header : got->Firsts) hidden.firstsByRemoval.insert(header);
+            hidden.handedTexts.insert(got->Handed.begin(), got->Handed.end());
         } catch (const std::exception& e) {
             return QStringLiteral("threw on the %1 grid%2: %3").arg(expected ? "hidden" : "plain", at, e.what());
         }
@@ -903,7 +930,9 @@ void walk(const std::vector<int>& Kinds, int Width = Cols) {
     ScriptedClipboard clipboard;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(fromEnvironment("LW_WALK_SECONDS", 3));
     const int steps = fromEnvironment("LW_WALK_STEPS", 12);
-    for (auto seed = quint32(fromEnvironment("LW_WALK_SEED", 1)); std::chrono::steady_clock::now() < end; ++seed) {
+    // The first seed walks whatever the time, so that a local run with no time walks it alone.
+    const auto first = quint32(fromEnvironment("LW_WALK_SEED", 1));
+    for (auto seed = first; seed == first || std::chrono::steady_clock::now() < end; ++seed) {
         QRandomGenerator random(seed);
         TWalk walk{Width, Width > Cols ? wideHiddenColumns(random) : randomSet(random, Cols, 3), randomSet(random, Rows, 3), {}};
         const QString fault = firstFault(walk, [&](const TTestStringGrid& Plain) -> std::optional<TNamedStep> {
@@ -1042,17 +1071,16 @@ TEST(HiddenPartsWalk, RangeCutUnderAFilterKeepsItsCellsAsItsFirstColumnHidesAndS
 namespace {
 
 // Columns 1 and 5 hidden: a range loses its first shown column, so that hidden 5 starts it, then
-// columns are put in and taken out before it; what is typed into it meanwhile stays out of 5's
-// other rows.
-// Fails: the text, written to column 6 standing for the range, goes to hidden 5 as 6 is taken
-// out; the walk lets 5 take back only what the cell standing for the range shows then.
-TEST(HiddenPartsWalk, DISABLED_TextTypedIntoARangeLosingItsFirstColumnStaysWithTheRange) {
+// columns are put in and taken out before it; what is typed into it meanwhile stays with the
+// range: column 6 standing for it taken out, 5 holds it in the range's first row, and nowhere else.
+TEST(HiddenPartsWalk, TextTypedIntoARangeLosingItsFirstColumnStaysWithTheRange) {
     const auto takenOut = [](int Shown) {
         return TNamedStep{"column taken out", [=](TTestStringGrid& g) {
                               const int real = g.RealColIndex(Shown);
                               const QStringList firsts = hiddenColumnsLeftFirst(g, real);
+                              std::vector<THandedText> handed = writtenForHiddenFirsts(g, real);
                               g.RemoveCols(real, 1);
-                              return TStepResult(mergedCells(g), {}, firsts);
+                              return TStepResult(mergedCells(g), {}, firsts, std::move(handed));
                           }};
     };
     TWalk walk{Cols, {1, 5}, {}, {}};
@@ -1075,6 +1103,39 @@ TEST(HiddenPartsWalk, DISABLED_TextTypedIntoARangeLosingItsFirstColumnStaysWithT
          }},
         takenOut(1),
         takenOut(3),
+    };
+    EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Columns 2 and 3 hidden: a range over shown columns 1 .. 3 loses its first two shown ones, so that
+// hidden 2 starts it, and a column is put in before the one standing for it; a row of it and that
+// column hidden, then shown again in that order, leave the range as it showed, the new column
+// outside it.
+TEST(HiddenPartsWalk, ColumnPutInBeforeARangeAfterTwoHiddenColumnsStaysOutAsARowAndTheRangesColumnHideAndShow) {
+    const auto step = [](const char* Name, std::function<void(TTestStringGrid&)> Run) {
+        return TNamedStep{Name, [=](TTestStringGrid& g) {
+                              Run(g);
+                              return TStepResult(mergedCells(g, true));
+                          }};
+    };
+    TWalk walk{Cols, {2, 3}, {}, {}};
+    walk.Steps = {
+        step("merge", [](TTestStringGrid& g) { g.MergeCells(g.RealColIndex(1), 1, g.RealColIndex(3) - g.RealColIndex(1) + 1, 7); }),
+        step("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(1), 1); }),
+        step("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(1), 1); }),
+        step("column put in", [](TTestStringGrid& g) { g.InsertCols(g.RealColIndex(1), 1); }),
+        step("row and column hidden and shown",
+             [](TTestStringGrid& g) {
+                 const int row = g.RealRowIndex(5), col = g.RealColIndex(2);
+                 g.HideRow(row);
+                 g.HideColumn(col);
+                 g.UnHideRow(row);
+                 g.UnHideColumn(col);
+             }),
     };
     EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
 }

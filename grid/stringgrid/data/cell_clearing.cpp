@@ -1,5 +1,6 @@
 // Clearing, trimming and colouring cell ranges, the selection and the whole grid.
 #include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/hidden_column_merges.h"
 #include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/data/shown_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -45,7 +46,10 @@ void freeKeepingRange(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow,
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     const TStoredRect range = StoredCells::fullCell(Grid, ACol, ARow);
     const bool merged = StoredCells::isMerged(Grid, ACol, ARow), whole = merged && TakesWhole(range);
-    if (whole) ClearMergeData(Grid, TRect{range.Left.Value, range.Top.Value, range.Right.Value, range.Bottom.Value});
+    if (whole) {
+        ClearMergeData(Grid, TRect{range.Left.Value, range.Top.Value, range.Right.Value, range.Bottom.Value});
+        HeldMergesClearedWith(Grid, range.Left.Value, range.Right.Value, range.Top.Value, range.Bottom.Value);
+    }
     const TCellProperties* old = p.cellProperties(ACol, ARow);
     const bool base = old->IsBaseCell();
     const int spanX = old->CellSpanX(), spanY = old->CellSpanY();

@@ -5,6 +5,8 @@
 #include "grid/stringgrid/data/stand_in_cells.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
+#include <optional>
+
 namespace {
 // A range whose first column is out of view shows with the looks of its first shown cell. Col,
 // inside such a range but not its first column, shows: while it is the first shown cell, going
@@ -252,15 +254,45 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
 
 void HeldMergesFollowRows(TExStringGrid& Grid, const std::function<int(int)>& Moved) {
     std::erase_if(TExStringGridPrivate::of(Grid).FHiddenCols.HeldMerges(), [&](THeldColumnMerge& m) {
-        // Hidden rows stay where they are: a range over one keeps its rows.
-        for (int r = m.Top.Value; r <= m.Bottom.Value; ++r)
-            if (Grid.IsHiddenRow(r)) return false;
+        // Hidden rows stay where they are: a range over one keeps its rows, unless its rows in
+        // view came apart, as where that row is not.
+        std::optional<int> shift;
+        bool overHidden = false, torn = false;
+        for (int r = m.Top.Value; r <= m.Bottom.Value; ++r) {
+            if (Grid.IsHiddenRow(r)) {
+                overHidden = true;
+                continue;
+            }
+            if (!shift) shift = Moved(r) - r;
+            torn = torn || Moved(r) - r != *shift;
+        }
+        if (overHidden) return torn;
         const int top = Moved(m.Top.Value);
         for (int r = m.Top.Value; r <= m.Bottom.Value; ++r)
             if (Moved(r) != top + r - m.Top.Value) return true;
         m.Bottom = TRealRow(top + m.Bottom.Value - m.Top.Value);
         m.Top = TRealRow(top);
         return false;
+    });
+}
+
+void MergesShowingInMovedColumnOnly(TExStringGrid& Grid, int Col) {
+    if (Grid.IsHiddenColumn(Col)) return;
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
+        const TRect range = Grid.FullCell(Col, r);
+        r = range.Bottom;
+        if (range.Left != Col || range.Right == Col || nextShownCol(Grid, Col, range.Right) >= 0) continue;
+        ClearMergeData(Grid, range);
+        MergeIfFree(Grid, TRect{Col, range.Top, Col, range.Bottom});
+    }
+}
+
+void HeldMergesClearedWith(TExStringGrid& Grid, int Left, int Right, int Top, int Bottom) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
+    std::erase_if(p.FHiddenCols.HeldMerges(), [&](const THeldColumnMerge& m) {
+        const int top = p.shown(m.Top).Value, bottom = (p.shown(m.Bottom + 1) - 1).Value;
+        return m.Right == Right && firstShownOf(Grid, m) == Left && top <= Bottom && bottom >= Top;
     });
 }
 

@@ -68,6 +68,12 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
 // Rows in view changed places, Moved(r) being where real row r went: the ranges kept for hidden
 // first columns go with their rows, and one the move tore apart has nothing to take back.
 void HeldMergesFollowRows(TExStringGrid& Grid, const std::function<int(int)>& Moved);
+// Before shown real column Col moves: a range based at it whose other columns are all hidden
+// shows as that column alone, and moves with it as such, leaving the hidden ones.
+void MergesShowingInMovedColumnOnly(TExStringGrid& Grid, int Col);
+// The range Range (stored columns, display rows) in view was cleared away whole: a hidden first
+// column it stood for has no range to take back.
+void HeldMergesClearedWith(TExStringGrid& Grid, int Left, int Right, int Top, int Bottom);
 // The ranges kept for hidden first columns (by their place among them) for which a real column
 // put in at Col lands between that column and the range's first shown one.
 std::vector<size_t> HeldMergesBeforeFirstShown(TExStringGrid& Grid, int Col);

@@ -3,6 +3,8 @@
 #include "grid/stringgrid/data/stand_in_cells.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
+#include <algorithm>
+
 TRowsComingBack::TRowsComingBack(TExStringGrid& Grid, const std::vector<int>& Places) : FGrid(Grid), FPlaces(Places) {
     // Where each new row goes in the grid as it stands now.
     for (size_t k = 0; k < Places.size(); ++k) FBefore.push_back(Places[k] - static_cast<int>(k));
@@ -102,7 +104,13 @@ int TRowsComingBack::keptLeft(const TRange& Range) const {
     const auto leftWent = [&](const THeldColumnMerge& m) {
         return m.Col == left && m.Right == Range.Right && m.Top <= Range.Bottom && m.Bottom >= Range.Top;
     };
-    while (left < Range.Right && std::any_of(held.begin(), held.end(), leftWent)) ++left;
+    // Columns put in after its hidden first column stand outside it meanwhile, and hidden ones
+    // after that column were never merged in view.
+    const auto putIn = [&](const THeldColumnMerge& m) {
+        return m.Col < left && m.Right == Range.Right && m.Top <= Range.Bottom && m.Bottom >= Range.Top &&
+               (FGrid.IsHiddenColumn(left) || std::find(m.PutIn.begin(), m.PutIn.end(), left) != m.PutIn.end());
+    };
+    while (left < Range.Right && (std::any_of(held.begin(), held.end(), leftWent) || std::any_of(held.begin(), held.end(), putIn))) ++left;
     return left;
 }
 
