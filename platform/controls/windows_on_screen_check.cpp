@@ -1,6 +1,7 @@
 // On a real display: a dialog, a message box and a dropped list opened over the main window show
 // on the screen itself, read from the root window as a monitor shows it, not only in the window's
 // own contents, which the X server keeps apart once a window is redirected or never painted.
+// Run bare and under a window manager ("framed").
 #include "platform/controls/combo_box.h"
 #include "platform/controls/form.h"
 #include "platform/dialogs/message_box.h"
@@ -13,6 +14,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -28,6 +32,11 @@ QMessageBox* shownBox() {
 
 QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
+// What the root window holds at a place of the screen: what a monitor shows there.
+QImage rootArea(QPoint at, QSize size) {
+    return rgb(QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), size.width(), size.height()).toImage());
+}
+
 // The window's area as the root window holds it, beside the window's own painting; the share
 // of its pixels that agree, and whether the area is black throughout.
 struct OnScreen {
@@ -37,9 +46,7 @@ struct OnScreen {
 
 OnScreen onScreen(QWidget& window) {
     const QImage own = rgb(window.grab().toImage());
-    const QPoint at = window.mapToGlobal(QPoint(0, 0));
-    const QImage screen =
-        rgb(QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), own.width(), own.height()).toImage());
+    const QImage screen = rootArea(window.mapToGlobal(QPoint(0, 0)), own.size());
     OnScreen seen;
     if (screen.size() != own.size() || own.isNull()) return seen;
     qint64 same = 0;
@@ -56,7 +63,14 @@ OnScreen onScreen(QWidget& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool framed = argc > 1 && std::strcmp(argv[argc - 1], "framed") == 0;
     DisplayCheck check(argc, argv, {100, 100, 500, 320});
+    std::unique_ptr<XWindowManager> windowManager;
+    if (framed) windowManager = std::make_unique<XWindowManager>();
+    if (windowManager && !windowManager->ok()) {
+        std::printf("no window manager\n");
+        return 1;
+    }
     TForm* form = check.form;
     form->SetCaption("Windows on screen");
 
@@ -82,11 +96,13 @@ int main(int argc, char** argv) {
     };
 
     check.whenShown([&] { QTimer::singleShot(0, [&] { dialog.ShowModal(); }); });
-    check.script.add("the dialog shown", [&] { return NativeWindowExposed(dialog) && check.clock.after(500); }, [&] {
+    check.script.add("the dialog shown", [&] {
+        return NativeWindowExposed(dialog) && (!framed || NativeFramed(dialog)) && check.clock.after(500);
+    }, [&] {
         expectShown("the dialog", windowOf(dialog));
         const QWidget* w = windowOf(dialog);
         const QPoint middle = w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2));
-        const QRgb seen = QGuiApplication::primaryScreen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage().pixel(0, 0);
+        const QRgb seen = rootArea(middle, {1, 1}).pixel(0, 0);
         check.expect("the dialog's middle is not its green on the screen", (seen & 0xFFFFFF) == 0x00FF00);
         dialog.SetModalResult(mrOk);
         check.clock.restart();
