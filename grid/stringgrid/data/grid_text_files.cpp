@@ -4,6 +4,7 @@
 #include "grid/foundation/grid_lists.h"
 #include "grid/foundation/number_routines.h"
 #include "grid/stringgrid/data/exchange_files.h"
+#include "grid/stringgrid/data/grid_text_lines.h"
 #include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/data/import_limits.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
@@ -22,19 +23,8 @@ struct TCellLine {
     bool Width = false;
     int Col = 0;
     int Row = 0;  // the width's pixels for a width line
-    QString Text;
+    QString Text;  // every line of it
 };
-
-// Splits "a,b,rest" at its first two commas; false with fewer than two.
-bool splitCellLine(const QString& Line, QString& A, QString& B, QString& Rest) {
-    const qsizetype first = Line.indexOf(u',');
-    const qsizetype second = first < 0 ? -1 : Line.indexOf(u',', first + 1);
-    if (second < 0) return false;
-    A = Line.left(first);
-    B = Line.mid(first + 1, second - first - 1);
-    Rest = Line.mid(second + 1);
-    return true;
-}
 
 // "cw I,W": the column and its width.
 TCellLine widthLine(const QString& Line) {
@@ -82,6 +72,9 @@ bool dataRow(const TExStringGridPrivate& d, qint64 Row) {
     return Row >= 0 && Row < d.q.RowCount() - (d.footerRowShown() ? 1 : 0);
 }
 
+// A grid without multi-line cells takes the first line of a text read.
+QString loadedText(const TExStringGrid& Grid, QString Text) { return Grid.Multilinecells ? Text : GetNextLine(Text, false); }
+
 }  // namespace
 
 void TExStringGrid::SaveToFile(const QString& FileName, bool Unicode) {
@@ -95,7 +88,7 @@ void TExStringGrid::SaveToFile(const QString& FileName, bool Unicode) {
         ExportNotification(esExportNextRow, r);
         for (const auto& [c, col] : cols) {
             const QString text = p->exportCell(col, r);
-            if (!text.isEmpty()) lines << QStringLiteral("%1,%2,").arg(c).arg(r) + EncodeLineBreaks(text);
+            if (!text.isEmpty()) lines << CellLine(c, r, text);
         }
         progress.Report(r, std::max(1, SaveRowCount() - 1));
     }
@@ -137,9 +130,9 @@ void TExStringGrid::LoadFromFile(const QString& FileName) {
             items.push_back(widthLine(line));
             continue;
         }
-        QString c, r, rest;
-        if (!splitCellLine(line, c, r, rest)) StrToInt(line);  // a line without a cell is no number either
-        else items.push_back({false, StrToInt(c), StrToInt(r), rest});
+        QString c, r, text;
+        if (!ReadCellLine(line, c, r, text)) StrToInt(line);  // a line without a cell is no number either
+        else items.push_back({false, StrToInt(c), StrToInt(r), text});
     }
     SetColCount(static_cast<int>(cols));
     SetRowCount(static_cast<int>(rows));
@@ -152,7 +145,7 @@ void TExStringGrid::LoadFromFile(const QString& FileName) {
             continue;
         }
         if (col.Value >= 0 && dataRow(*p, item.Row))
-            LoadCell(col.Value, item.Row, DecodeLineBreaks(item.Text, Multilinecells));
+            LoadCell(col.Value, item.Row, loadedText(*this, item.Text));
         progress.Report(item.Row, std::max(1, RowCount() - 1));
         // A large file must not freeze the window while it loads.
         Application->ProcessMessages();
@@ -196,8 +189,7 @@ void TExStringGrid::SaveToStream(TStream& Stream) {
         for (const auto& [c, col] : cols) {
             const QString text = p->exportCell(col, r);
             if (!text.isEmpty())
-                writeStreamLine(Stream, QStringLiteral("%1,%2,").arg(c - SaveStartCol()).arg(r - SaveStartRow()) +
-                                            EncodeLineBreaks(text));
+                writeStreamLine(Stream, CellLine(c - SaveStartCol(), r - SaveStartRow(), text));
         }
     ExportNotification(esExportDone, -1);
 }
@@ -223,13 +215,13 @@ void TExStringGrid::LoadFromStream(TStream& Stream) {
                 items.push_back(widthLine(line));
                 continue;
             }
-            QString c, r, rest;
+            QString c, r, text;
             // A line without a cell belongs to whoever reads the stream next.
-            if (!splitCellLine(line, c, r, rest)) {
+            if (!ReadCellLine(line, c, r, text)) {
                 Stream.SetPosition(at);
                 break;
             }
-            items.push_back({false, StrToInt(c), StrToInt(r), rest});
+            items.push_back({false, StrToInt(c), StrToInt(r), text});
         }
     } catch (...) {
         Stream.SetPosition(start);
@@ -248,7 +240,7 @@ void TExStringGrid::LoadFromStream(TStream& Stream) {
         const TRealCol col = readColumn(*p, item.Col + qint64(SaveStartCol()), false);
         const qint64 r = item.Row + qint64(SaveStartRow());
         if (col.Value >= 0 && dataRow(*p, r))
-            LoadCell(col.Value, static_cast<int>(r), DecodeLineBreaks(item.Text, Multilinecells));
+            LoadCell(col.Value, static_cast<int>(r), loadedText(*this, item.Text));
     }
     // The fixed cells the save left out keep theirs.
     StandInsInHoldNothingWritten(*this, {readColumn(*p, SaveStartCol(), false).Value, SaveStartRow(), TotalColCount() - 1, RowCount() - 1});

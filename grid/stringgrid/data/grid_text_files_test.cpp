@@ -37,15 +37,17 @@ TEST_F(GridTextFile, WritesCountsWidthsAndCodedCells) {
     grid->SetCells(1, 1, "a\r\nb");
     grid->SetCells(0, 1, "cr\ronly");
     grid->SaveToFile(folder.file("cells.grid"));
-    EXPECT_EQ(fileBytes(folder.file("cells.grid")), "2,2\r\ncw 0,10\r\ncw 1,20\r\n0,1,cr\tonly\r\n1,1,a\t\bb\r\n");
+    // A CR without LF, which the coding would turn into a tab for good, goes on an escaped line.
+    EXPECT_EQ(fileBytes(folder.file("cells.grid")), "2,2\r\ncw 0,10\r\ncw 1,20\r\n\\0,1,cr\\ronly\r\n1,1,a\t\bb\r\n");
     grid->ClearAll();
     grid->LoadFromFile(folder.file("cells.grid"));
-    // Without multi-line cells only the first line comes back; a CR without LF is not decoded.
+    // Without multi-line cells only the first line comes back.
     EXPECT_EQ(grid->Cells(1, 1), "a");
-    EXPECT_EQ(grid->Cells(0, 1), "cr\tonly");
+    EXPECT_EQ(grid->Cells(0, 1), "cr");
     grid->Multilinecells = true;
     grid->LoadFromFile(folder.file("cells.grid"));
     EXPECT_EQ(grid->Cells(1, 1), "a\r\nb");
+    EXPECT_EQ(grid->Cells(0, 1), "cr\ronly");
 }
 
 TEST_F(GridTextFile, SkipsCellsAndWidthsOutsideTheNewCounts) {
@@ -447,8 +449,8 @@ protected:
 // Commas, a text like a width line, a tab or a line break alone.
 TEST_F(GridTextTrickyCells, ComeBackAsTheyWereTwice) { expectComeBackTwice({"a\tb", "a\nb", "a\r\nb", "1,2,3", "cw 1,2", ",", ""}); }
 
-// Fails: a tab beside a coded line break, or beside a backspace, reads back as a CR.
-TEST_F(GridTextTrickyCells, DISABLED_TabsBesideLineBreaksComeBackAsTheyWere) { expectComeBackTwice({"x\ty\r\nz", "a\tb\bc"}); }
+// A tab beside a coded line break, or beside a backspace, which the coding would read as a CR.
+TEST_F(GridTextTrickyCells, TabsBesideLineBreaksComeBackAsTheyWere) { expectComeBackTwice({"x\ty\r\nz", "a\tb\bc"}); }
 
 }  // namespace
 namespace {
@@ -498,6 +500,53 @@ TEST_F(GridTextFooterHiddenRow, AGridComesBackWholeTwice) {
                 g->UnHideRow(hiddenRow);
                 EXPECT_EQ(g->Cells(1, hiddenRow), QStringLiteral("1:%1").arg(hiddenRow));
             }
+}
+
+}  // namespace
+namespace {
+
+// Random texts of line breaks, tabs, backspaces, quotes, commas, backslashes and letters, empty
+// ones among them and in the last row: each comes back as it was, twice, through file and stream.
+TEST_F(GridTextTrickyCells, RandomTextsComeBackTwice) {
+    const QStringList pieces = {"\t", "\r", "\n", "\r\n", "\b", "\"", ",", "\\", "\\r", "a", "Zz", QString(QChar(1))};
+    QRandomGenerator random(1930);
+    QStringList texts;
+    for (int i = 0; i < 60; ++i) {
+        QString text;
+        for (int n = int(random.bounded(6)); n > 0; --n) text += pieces[random.bounded(int(pieces.size()))];
+        texts << text;
+    }
+    texts << "";
+    expectComeBackTwice(texts);
+}
+
+// Lines as the coding always wrote them read as before, through file and stream: a backslash in
+// them is plain text, a tab is a CR wherever a backspace says the text was coded.
+TEST_F(GridTextTrickyCells, OlderLinesReadAsBefore) {
+    const struct {
+        QString line;
+        QString cell;
+    } cases[] = {
+        {"1,1,cr\tonly", "cr\tonly"},
+        {"1,1,x\ty\t\bz", "x\ry\r\nz"},
+        {"1,1,a\tb\bc", "a\rb\nc"},
+        {"1,1,a\\rb\\", "a\\rb\\"},
+        {"\\1,1,a\\\\b\\q\\r\\", "a\\b\\q\r\\"},  // an escaped line: unknown escapes and a last backslash stay
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        TTestStringGrid* g = makeGrid();
+        g->Multilinecells = true;
+        g->LoadFromFile(folder.write("old.grid", EncodeText("3,3\r\n" + c.line + "\r\n", TTextEncoding::Utf16LE, true)));
+        EXPECT_EQ(g->Cells(1, 1), c.cell) << "file";
+        g->Clear();
+        TMemoryStream stream;
+        const QByteArray bytes = EncodeText("3,3\r\n" + c.line + "\r\n", TTextEncoding::Utf16LE, false);
+        stream.Write(bytes.constData(), bytes.size());
+        stream.SetPosition(0);
+        g->LoadFromStream(stream);
+        EXPECT_EQ(g->Cells(1, 1), c.cell) << "stream";
+    }
 }
 
 }  // namespace
