@@ -537,11 +537,12 @@ TEST_F(GridTextTrickyCells, OlderLinesReadAsBefore) {
         SCOPED_TRACE(c.line.toStdString());
         TTestStringGrid* g = makeGrid();
         g->Multilinecells = true;
-        g->LoadFromFile(folder.write("old.grid", EncodeText("3,3\r\n" + c.line + "\r\n", TTextEncoding::Utf16LE, true)));
+        const QString text = "3,3\r\n" + c.line + "\r\n";
+        g->LoadFromFile(folder.write("old.grid", EncodeText(text, TTextEncoding::Utf16LE, true)));
         EXPECT_EQ(g->Cells(1, 1), c.cell) << "file";
         g->Clear();
         TMemoryStream stream;
-        const QByteArray bytes = EncodeText("3,3\r\n" + c.line + "\r\n", TTextEncoding::Utf16LE, false);
+        const QByteArray bytes = EncodeText(text, TTextEncoding::Utf16LE, false);
         stream.Write(bytes.constData(), bytes.size());
         stream.SetPosition(0);
         g->LoadFromStream(stream);
