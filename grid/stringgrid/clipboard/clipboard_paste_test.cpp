@@ -1099,3 +1099,32 @@ TEST_F(ClipboardPaste, APartialPasteKeepsOnlyTheColumnsItWrote) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another program's table of one column is a table too: its fields go down the cells as its
+// text, as a table of several columns goes across them, past a hidden column and row.
+TEST_F(RichCellsAmongSeveral, AnotherProgramsTableOfOneColumnComesCellByCell) {
+    const QString column = "{\\rtf1 \\trowd\\cellx900 a\\cell\\row \\trowd\\cellx900 b\\cell\\row}";
+    const struct {
+        const char* what;
+        QByteArray data;
+        QString text, expected;
+    } cases[] = {
+        {"its 8-bit form", column.toLatin1() + '\0', "a\r\nb\r\n", "a,,,b,,"},
+        {"the grid's form", RichTextClipboardData(column), "a\r\nb\r\n", "a,,,b,,"},
+        {"one cell of it", column.toLatin1() + '\0', "a", column + ",,,keep,,"},
+    };
+    for (const auto& c : cases)
+        for (const bool hidden : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, hidden %2").arg(c.what).arg(hidden).toStdString());
+            TTestStringGrid* g = twin(hidden, false);
+            g->SetCells(1, 2, "keep");
+            clipboard.SetContent(c.text, {{RichTextClipboardFormat, c.data}});
+            g->SetSelection({1, 1, 1, 1});
+            g->PasteSelectionFromClipboard();
+            EXPECT_EQ(shown(*g, 1, 1), c.expected);
+        }
+}
+
+}  // namespace

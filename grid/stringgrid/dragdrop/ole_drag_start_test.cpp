@@ -1163,3 +1163,39 @@ TEST_F(OleDragStart, AMergedRangesDragLeftByAHandlersExceptionIsForgotten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another program's table dropped on a grid hiding a column inside where it lands and a row
+// above: its cells go to the shown cells, of one column as of two, the hidden ones untouched.
+TEST_F(DragDropFixture, AnotherProgramsTableDropsCellByCellPastHiddenParts) {
+    const struct {
+        const char* what;
+        TRichOffer offer;
+        QString landed;  // stored columns 2..4 of stored rows 4..5
+    } cases[] = {
+        {"two columns", {"{\\rtf1 {\\trowd a\\cell b\\cell\\row}{\\trowd c\\cell d\\cell\\row}}", "a\tb\r\nc\td\r\n"},
+         "a,h,b|c,h,d"},
+        {"one column", {"{\\rtf1 {\\trowd a\\cell\\row}{\\trowd c\\cell\\row}}", "a\r\nc\r\n"}, "a,h,|c,h,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        target->DragDropSettings().SetOleDropRTF(true);
+        for (int r = 0; r < target->RowCount(); ++r) target->SetCells(3, r, "h");
+        for (int col = 0; col < target->ColCount(); ++col) target->SetCells(col, 1, "h");
+        target->HideColumn(3);
+        target->HideRow(1);
+        TMemoryDataObject data;
+        data.Add(CF_UNICODETEXT, UnicodeTextBlock(c.offer.text));
+        data.Add(DragFormats().fRTF, AnsiTextBlock(c.offer.rtf));
+        dropOn(*target, data, middle(*target, 2, 3));
+        target->UnHideColumnsAll();
+        target->UnHideRowsAll();
+        EXPECT_EQ(block(*target, 2, 4, 4, 5), c.landed);
+        EXPECT_EQ(block(*target, 1, 1, 4, 1), "h,h,h,h");
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
