@@ -1128,3 +1128,27 @@ TEST_F(RichCellsAmongSeveral, AnotherProgramsTableOfOneColumnComesCellByCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// A merged range of rich text whose base column is hidden is copied as the range it shows: its
+// rich text goes along and a paste puts it into one cell, as for a range shown whole.
+TEST_F(RichCellsAmongSeveral, AMergedRangeWhoseBaseIsHiddenCopiesItsRichText) {
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "base hidden" : "all shown");
+        TTestStringGrid* g = twin(false, false);
+        g->SetCells(2, 1, Rich);
+        for (int c = 3; c <= 4; ++c) g->SetCells(c, 1, "own");
+        if (hidden) g->HideColumn(2);
+        g->MergeCells(2, 1, 3, 1);
+        g->SetSelection({2, 1, hidden ? 3 : 4, 1});
+        g->CopySelectionToClipboard();
+        EXPECT_EQ(RichTextFromClipboardData(clipboard.FormatData(RichTextClipboardFormat)), Rich);
+        g->UnHideColumnsAll();
+        g->SetSelection({1, 4, 1, 4});
+        g->PasteSelectionFromClipboard();
+        EXPECT_EQ(g->Cells(1, 4) + "," + g->Cells(2, 4), Rich + ",");
+    }
+}
+
+}  // namespace
