@@ -452,3 +452,79 @@ TEST_F(IEC61850VariablesWindow, AnEditedNameKeepsWhatLooksLikeATag) {
     named[icName - 1] = "Tank&amp;Level&lt;1>&lt;b>2&lt;/b>X";
     EXPECT_EQ(fileBytes(File), document({named}));
 }
+
+namespace {
+
+// Names of awkward characters, typed key by key, saved, loaded, typed on again, saved and loaded
+// a second time, and copied to another row by the row buttons: every character stays, blanks
+// at either end and what looks like a tag or a character reference included.
+TEST_F(IEC61850VariablesWindow, AwkwardNamesKeepEveryCharacterThroughEditsSavesAndRowCopies) {
+    QStringList names{"<b>x</b>", "A & B", "&lt;tag&gt;", "say \"hi\" 'x'", "  both ends  ", "{\\rtf1 x}",
+                      "a\\b <1 & 2>"};
+    // A few more of those characters at random, the same ones every run.
+    const QString pieces[] = {"<", ">", "&", ";", "\"", "'", " ", "lt", "amp", "#60", "/", "b", "\\", "{"};
+    quint32 seed = 12345;
+    for (int n = 0; n < 4; ++n) {
+        QString name;
+        for (int k = 0; k < 8; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            name += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        names << name;
+    }
+    const auto typeInto = [&](int Row, const QString& Text, bool Append) {
+        grid().SetFocus();
+        grid().SetCol(grid().RealToDisplCol(icName));
+        grid().SetRow(Row);
+        keyPress(grid(), VK_F2);
+        processPosted();
+        ASSERT_TRUE(grid().EditMode());
+        if (Append) keyPress(*FocusedControl(), VK_END);
+        for (const QChar ch : Text) typeChar(*FocusedControl(), ch);
+        keyPress(*FocusedControl(), VK_RETURN);
+        processPosted();
+    };
+    const auto namesShown = [&] {
+        QStringList out;
+        for (int r = 1; r <= names.size(); ++r) out << grid().GetCellEx(icName, r);
+        return out;
+    };
+    show([&](TFIEC61850_Variables& w) {
+        for (int r = 1; r <= names.size(); ++r) {
+            QStringList row = Valid;
+            row[icName - 1].clear();
+            fill(r, row);
+            typeInto(r, names[r - 1], false);
+        }
+        EXPECT_EQ(namesShown(), names);
+        press(w.Btn_OK);
+        EXPECT_EQ(w.ModalResult(), mrOk);
+    });
+    show([&](TFIEC61850_Variables& w) {
+        EXPECT_EQ(namesShown(), names);
+        for (int r = 1; r <= names.size(); ++r) typeInto(r, " <&\"> ", true);
+        press(w.Btn_OK);
+    });
+    for (QString& name : names) name += " <&\"> ";
+    show([&](TFIEC61850_Variables& w) {
+        EXPECT_EQ(namesShown(), names);
+        press(w.Btn_OK);
+    });
+    show([&](TFIEC61850_Variables& w) {
+        EXPECT_EQ(namesShown(), names);
+        grid().SetRow(1);
+        press(w.Btn_CopyRow);
+        grid().SetRow(2);
+        driver().answerNextBox(mrYes);
+        press(w.Btn_PasteRow);
+        press(w.Btn_OK);
+    });
+    names[1] = names[0];
+    show([&](TFIEC61850_Variables& w) {
+        EXPECT_EQ(namesShown(), names);
+        EXPECT_EQ(cells(2), cells(1));
+        press(w.Btn_Cancel);
+    });
+}
+
+}  // namespace

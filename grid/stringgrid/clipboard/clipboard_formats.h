@@ -26,8 +26,9 @@ bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By = T
 // What a paste, a drop, a copy and a drag go by, whoever offered the rich text: this program's
 // own copy or drag, another window or an earlier run of it, or another program, which a drop
 // cannot tell apart. Taken as RichTextTakesAll says, unless the text has several fields on a
-// line: a table, whose cells go to cells as its text, unless one field is the rich text and the
-// others are empty; the merged range this program offered (noted) stays one rich text.
+// line, or lines none of which reads as the rich text and rich text that lays out a table: a
+// table, whose cells go to cells as its text, unless one field is the rich text and the others
+// are empty; the merged range this program offered (noted) stays one rich text.
 bool TakesRichText(const QString& Rtf, const QString& Text, TOfferedBy By);
 
 // Every copy and every drag of cells tells what it offered; OneRange when it took exactly one

@@ -16,7 +16,9 @@
 #include "platform/core/stream.h"
 #include "platform/system/clipboard.h"
 
+#include <QRegularExpression>
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -125,32 +127,39 @@ TRichFields richFieldsOf(const QString& Rtf, const TPastedText& Pasted) {
     return found;
 }
 
-}  // namespace
+// Whether the rich text lays out rows of a table: another program's copy of table cells, whose
+// text brings them one by one. A doubled backslash before the word is a backslash of the text.
+bool holdsTableRow(const QString& Rtf) {
+    static const QRegularExpression row(QStringLiteral(R"((?<!\\)(?:\\\\)*\\trowd(?![a-z]))"));
+    return Rtf.contains(row);
+}
 
-bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By) {
+// The rule RichTextTakesAll and TakesRichText share; TablesAsCells sends a table's cells to cells.
+bool takesRichText(const QString& Rtf, const QString& Text, TOfferedBy By, bool TablesAsCells) {
     // No rich text came, or text under its name: the text says it all.
     if (!Rtf.contains(QLatin1String("{\\"))) return false;
     if (IsOfferedRangeRichText(By, Rtf, Text)) return true;
     const TPastedText pasted = splitPastedText(Text);
-    if (pasted.DataLines() <= 1 && pasted.Lines.front().size() <= 1) return true;
-    // Empty lines around another program's paragraphs bring nothing the rich text lacks.
+    const auto dataEnd = pasted.Lines.cbegin() + std::ptrdiff_t(pasted.DataLines());
+    const bool severalOnALine =
+        std::any_of(pasted.Lines.cbegin(), dataEnd, [](const QStringList& Line) { return Line.size() > 1; });
+    if (pasted.DataLines() <= 1 && !severalOnALine) return true;
+    // A rich cell copied beside empty ones keeps its rich text; beside filled ones, the text
+    // brings them all back.
     const TRichFields found = richFieldsOf(Rtf, pasted);
-    return !(found.RichField && found.More);
+    if (found.RichField) return !found.More;
+    // No field reads as the rich text: another program's paragraphs, taken whole, or its table,
+    // several fields on a line or one a line, whose cells go to cells as its text.
+    return !TablesAsCells || (!severalOnALine && !holdsTableRow(Rtf));
 }
 
-bool TakesRichText(const QString& Rtf, const QString& Text, TOfferedBy By) {
-    if (!Rtf.contains(QLatin1String("{\\"))) return false;
-    if (IsOfferedRangeRichText(By, Rtf, Text)) return true;
-    const TPastedText pasted = splitPastedText(Text);
-    const size_t lines = pasted.DataLines();
-    bool table = false;
-    for (size_t li = 0; li < lines; ++li) table = table || pasted.Lines[li].size() > 1;
-    if (!table) return RichTextTakesAll(Rtf, Text, By);
-    // Several fields on a line are a table's cells, unless one is the rich text and the others
-    // are empty: a rich cell copied beside empty ones keeps its rich text.
-    const TRichFields found = richFieldsOf(Rtf, pasted);
-    return found.RichField && !found.More;
+}  // namespace
+
+bool RichTextTakesAll(const QString& Rtf, const QString& Text, TOfferedBy By) {
+    return takesRichText(Rtf, Text, By, false);
 }
+
+bool TakesRichText(const QString& Rtf, const QString& Text, TOfferedBy By) { return takesRichText(Rtf, Text, By, true); }
 
 TPoint TExStringGrid::CountTextCells(const QString& Text) {
     const TPastedText pasted = splitPastedText(Text);

@@ -1099,3 +1099,125 @@ TEST_F(ClipboardPaste, APartialPasteKeepsOnlyTheColumnsItWrote) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another program's table of one column is a table too: its fields go down the cells as its
+// text, as a table of several columns goes across them, past a hidden column and row.
+TEST_F(RichCellsAmongSeveral, AnotherProgramsTableOfOneColumnComesCellByCell) {
+    const QString column = "{\\rtf1 \\trowd\\cellx900 a\\cell\\row \\trowd\\cellx900 b\\cell\\row}";
+    const struct {
+        const char* what;
+        QByteArray data;
+        QString text, expected;
+    } cases[] = {
+        {"its 8-bit form", column.toLatin1() + '\0', "a\r\nb\r\n", "a,,,b,,"},
+        {"the grid's form", RichTextClipboardData(column), "a\r\nb\r\n", "a,,,b,,"},
+        {"one cell of it", column.toLatin1() + '\0', "a", column + ",,,keep,,"},
+    };
+    for (const auto& c : cases)
+        for (const bool hidden : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, hidden %2").arg(c.what).arg(hidden).toStdString());
+            TTestStringGrid* g = twin(hidden, false);
+            g->SetCells(1, 2, "keep");
+            clipboard.SetContent(c.text, {{RichTextClipboardFormat, c.data}});
+            g->SetSelection({1, 1, 1, 1});
+            g->PasteSelectionFromClipboard();
+            EXPECT_EQ(shown(*g, 1, 1), c.expected);
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// A merged range of rich text whose base column is hidden is copied as the range it shows: its
+// rich text goes along and a paste puts it into one cell, as for a range shown whole.
+TEST_F(RichCellsAmongSeveral, AMergedRangeWhoseBaseIsHiddenCopiesItsRichText) {
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "base hidden" : "all shown");
+        TTestStringGrid* g = twin(false, false);
+        g->SetCells(2, 1, Rich);
+        for (int c = 3; c <= 4; ++c) g->SetCells(c, 1, "own");
+        if (hidden) g->HideColumn(2);
+        g->MergeCells(2, 1, 3, 1);
+        g->SetSelection({2, 1, hidden ? 3 : 4, 1});
+        g->CopySelectionToClipboard();
+        EXPECT_EQ(RichTextFromClipboardData(clipboard.FormatData(RichTextClipboardFormat)), Rich);
+        g->UnHideColumnsAll();
+        g->SetSelection({1, 4, 1, 4});
+        g->PasteSelectionFromClipboard();
+        EXPECT_EQ(g->Cells(1, 4) + "," + g->Cells(2, 4), Rich + ",");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Rich text with its text, from this program's copies and from another program's, pasted on a
+// cell and over a block with a column hidden inside it and a row hidden above: the shown cells
+// get what a grid without those parts gets, and the hidden cells keep theirs.
+TEST_F(RichCellsAmongSeveral, RichTextLandsOnTheShownCellsPastHiddenParts) {
+    const QString table = "{\\rtf1 \\trowd\\cellx900\\cellx1800 a\\cell b\\cell\\row \\trowd\\cellx900\\cellx1800 c\\cell d\\cell\\row}";
+    const QString column = "{\\rtf1 \\trowd\\cellx900 a\\cell\\row \\trowd\\cellx900 c\\cell\\row}";
+    const QString formatted = "{\\rtf1 \\b Hello\\b0}";
+    // This program's copy of cells of a source grid, or another program's clipboard.
+    const auto own = [&](const QList<QStringList>& Cells, bool Merged) {
+        return [&, Cells, Merged] {
+            TTestStringGrid* s = twin(false, false);
+            for (int r = 0; r < Cells.size(); ++r)
+                for (int c = 0; c < Cells[r].size(); ++c) s->SetCells(1 + c, 1 + r, Cells[r][c]);
+            const int right = int(Cells.front().size()), bottom = int(Cells.size());
+            if (Merged) s->MergeCells(1, 1, right, bottom);
+            s->SetSelection({1, 1, right, bottom});
+            s->CopySelectionToClipboard();
+        };
+    };
+    const auto theirs = [&](const QString& Text, const QString& Rtf) {
+        return [&, Text, Rtf] { clipboard.SetContent(Text, {{RichTextClipboardFormat, Rtf.toLatin1() + '\0'}}); };
+    };
+    const std::pair<const char*, std::function<void()>> sources[] = {
+        {"one rich cell", own({{Rich}}, false)},
+        {"a range", own({{Rich, "b"}, {"c", "d"}}, false)},
+        {"a merged range", own({{Rich, ""}, {"", ""}}, true)},
+        {"a rich cell beside empty ones", own({{Rich, ""}}, false)},
+        {"another program's table", theirs("a\tb\r\nc\td\r\n", table)},
+        {"another program's formatted text", theirs("Hello", formatted)},
+        {"another program's table of one column", theirs("a\r\nc\r\n", column)},
+    };
+    const auto shownCells = [](TExStringGrid& g) {
+        QStringList out;
+        for (int r = 1; r < g.RowCount(); ++r)
+            for (int c = 1; c < g.ColCount(); ++c) out << g.Cells(g.RealColIndex(c), r);
+        return out.join(u',');
+    };
+    for (const auto& [what, copy] : sources)
+        for (const TGridRect at : {TGridRect{1, 2, 1, 2}, TGridRect{1, 2, 3, 4}}) {
+            SCOPED_TRACE(QStringLiteral("%1 on %2 cells").arg(what).arg((at.Right - at.Left + 1) * (at.Bottom - at.Top + 1)).toStdString());
+            QString landed[2];
+            for (const bool hidden : {false, true}) {
+                TTestStringGrid* g = twin(false, false);
+                g->Navigation().AllowSmartClipboard = true;
+                if (hidden) {
+                    g->InsertRows(1, 1, true);
+                    g->InsertCols(2, 1);
+                    for (int i = 0; i < 8; ++i) g->SetCells(2, i, "h"), g->SetCells(i, 1, "h");
+                    g->HideColumn(2);
+                    g->HideRow(1);
+                }
+                copy();
+                g->SetSelection(at);
+                g->PasteSelectionFromClipboard();
+                landed[hidden] = shownCells(*g);
+                if (!hidden) continue;
+                g->UnHideColumnsAll();
+                g->UnHideRowsAll();
+                for (int i = 0; i < 8; ++i) EXPECT_TRUE(g->Cells(2, i) == "h" && g->Cells(i, 1) == "h") << i;
+            }
+            EXPECT_EQ(landed[1], landed[0]);
+            EXPECT_NE(landed[0], shownCells(*twin(false, false)));
+        }
+}
+
+}  // namespace

@@ -1163,3 +1163,102 @@ TEST_F(OleDragStart, AMergedRangesDragLeftByAHandlersExceptionIsForgotten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another program's table dropped on a grid hiding a column inside where it lands and a row
+// above: its cells go to the shown cells, of one column as of two, the hidden ones untouched.
+TEST_F(DragDropFixture, AnotherProgramsTableDropsCellByCellPastHiddenParts) {
+    const struct {
+        const char* what;
+        TRichOffer offer;
+        QString landed;  // stored columns 2..4 of stored rows 4..5
+    } cases[] = {
+        {"two columns", {"{\\rtf1 {\\trowd a\\cell b\\cell\\row}{\\trowd c\\cell d\\cell\\row}}", "a\tb\r\nc\td\r\n"},
+         "a,h,b|c,h,d"},
+        {"one column", {"{\\rtf1 {\\trowd a\\cell\\row}{\\trowd c\\cell\\row}}", "a\r\nc\r\n"}, "a,h,|c,h,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        target->DragDropSettings().SetOleDropRTF(true);
+        for (int r = 0; r < target->RowCount(); ++r) target->SetCells(3, r, "h");
+        for (int col = 0; col < target->ColCount(); ++col) target->SetCells(col, 1, "h");
+        target->HideColumn(3);
+        target->HideRow(1);
+        TMemoryDataObject data;
+        data.Add(CF_UNICODETEXT, UnicodeTextBlock(c.offer.text));
+        data.Add(DragFormats().fRTF, AnsiTextBlock(c.offer.rtf));
+        dropOn(*target, data, middle(*target, 2, 3));
+        target->UnHideColumnsAll();
+        target->UnHideRowsAll();
+        EXPECT_EQ(block(*target, 2, 4, 4, 5), c.landed);
+        EXPECT_EQ(block(*target, 1, 1, 4, 1), "h,h,h,h");
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// This grid's rich text dragged to another window that hides a column inside where the cells
+// land and a row above: the shown cells get what they get without those parts, the hidden ones
+// keep theirs.
+TEST_F(OleDragStart, RichTextDraggedLandsOnTheShownCellsPastHiddenParts) {
+    const QString rich = "{\\rtf1 \\b R\\b0}";
+    const struct {
+        const char* what;
+        QList<QStringList> cells;
+        bool merged;
+    } drags[] = {
+        {"one rich cell", {{rich}}, false},
+        {"a range", {{rich, "b"}, {"c", "d"}}, false},
+        {"a merged range", {{rich, ""}, {"", ""}}, true},
+        {"a rich cell beside an empty one", {{rich, ""}}, false},
+    };
+    const auto shownCells = [](TExStringGrid& g) {
+        QStringList out;
+        for (int r = 1; r < g.RowCount(); ++r)
+            for (int c = 1; c < g.ColCount(); ++c) out << g.Cells(g.RealColIndex(c), r);
+        return out.join(u',');
+    };
+    for (const auto& c : drags) {
+        SCOPED_TRACE(c.what);
+        QString landed[2];
+        for (const bool hidden : {false, true}) {
+            TearDown();
+            SetUp();
+            source->DragDropSettings().SetOleDropRTF(true);
+            for (int r = 0; r < c.cells.size(); ++r)
+                for (int col = 0; col < c.cells[r].size(); ++col) source->SetCells(1 + col, 1 + r, c.cells[r][col]);
+            const int right = int(c.cells.front().size()), bottom = int(c.cells.size());
+            if (c.merged) source->MergeCells(1, 1, right, bottom);
+            source->SetSelection({1, 1, right, bottom});
+            if (hidden) {
+                target->InsertRows(1, 1, true);
+                target->InsertCols(3, 1);
+                for (int i = 0; i < target->RowCount(); ++i) target->SetCells(3, i, "h");
+                for (int i = 0; i < target->ColCount(); ++i) target->SetCells(i, 1, "h");
+                target->HideColumn(3);
+                target->HideRow(1);
+            }
+            {
+                ScriptedDrag drag;
+                drag.dropAt(*target, middle(*target, 2, 3));
+                pressAndMove(1, 1);
+                ASSERT_EQ(drag.drags, 1);
+            }
+            landed[hidden] = shownCells(*target);
+            if (!hidden) continue;
+            target->UnHideColumnsAll();
+            target->UnHideRowsAll();
+            EXPECT_EQ(block(*target, 3, 0, 3, target->RowCount() - 1), "h|h|h|h|h|h|h|h|h");
+            EXPECT_EQ(block(*target, 0, 1, target->ColCount() - 1, 1), "h,h,h,h,h,h");
+        }
+        EXPECT_EQ(landed[1], landed[0]);
+        EXPECT_TRUE(landed[0].contains(rich) || landed[0].contains("d")) << landed[0].toStdString();
+    }
+}
+
+}  // namespace

@@ -2,7 +2,8 @@
 // and its rich text under the desktop's own type alone, onto a grid that takes rich text; the
 // X server's pointer carries it there through the window system's drag and drop. The table lands
 // cell by cell as its text, as a paste of it does, on the shown cells: the grid hides a column
-// between the two it lands on and a row above them, which keep their cells.
+// between the two it lands on and a row above them, which keep their cells. Walking "one_column",
+// the table has one column: its cells go down the shown cells alike.
 //
 // The other program is this one started again as a second X client, with a window of the
 // toolkit's own that knows none of this platform's formats.
@@ -22,17 +23,26 @@
 
 namespace {
 
-const QString TableText = QStringLiteral("a\tb\nc\td\n");
-const QString TableRich = QStringLiteral(
-    "{\\rtf1\\ansi \\trowd\\cellx900\\cellx1800 a\\cell b\\cell\\row \\trowd\\cellx900\\cellx1800 c\\cell d\\cell\\row}");
+struct TTable {
+    QString Text, Rich, Landed;
+};
+const TTable TwoColumns{QStringLiteral("a\tb\nc\td\n"),
+                        QStringLiteral("{\\rtf1\\ansi \\trowd\\cellx900\\cellx1800 a\\cell b\\cell\\row "
+                                       "\\trowd\\cellx900\\cellx1800 c\\cell d\\cell\\row}"),
+                        QStringLiteral("a,b|c,d")};
+const TTable OneColumn{QStringLiteral("a\nc\n"),
+                       QStringLiteral("{\\rtf1\\ansi \\trowd\\cellx900 a\\cell\\row \\trowd\\cellx900 c\\cell\\row}"),
+                       QStringLiteral("a,3:3|c,3:4")};
 // Where the other program's window stands, right of the grid's.
 const TRect OtherWindow = Bounds(520, 40, 200, 120);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool oneColumn = QByteArray(argv[argc - 1]) == "one_column";
+    const TTable& table = oneColumn ? OneColumn : TwoColumns;
     if (argc > 1 && QByteArray(argv[1]) == "--drag-table")
-        RunDesktopDragSource(argc, argv, OtherWindow, TableText, DesktopRichTextMimeType, TableRich.toLatin1());
+        RunDesktopDragSource(argc, argv, OtherWindow, table.Text, DesktopRichTextMimeType, table.Rich.toLatin1());
 
     DisplayCheck check(argc, argv, {40, 40, 440, 260});
     XServerPointer& pointer = check.pointer;
@@ -60,7 +70,9 @@ int main(int argc, char** argv) {
     constexpr int Steps = 12;
     int step = 0;
     StepRunner& script = check.script;
-    check.whenShown([&] { other.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--drag-table")}); });
+    check.whenShown([&] {
+        other.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--drag-table"), QString::fromLocal8Bit(argv[argc - 1])});
+    });
     script.add("the other program's window shown", [&] { return heard("shown"); }, [&] {
         pointer.moveTo(from);
         pointer.press();
@@ -78,7 +90,7 @@ int main(int argc, char** argv) {
         const QString landed = shown(1, 2) + "," + shown(2, 2) + "|" + shown(1, 3) + "," + shown(2, 3);
         std::printf("landed %s; beside %s, %s; below %s\n", qPrintable(landed), qPrintable(shown(3, 2)), qPrintable(shown(0, 2)),
                     qPrintable(shown(1, 4)));
-        check.expect("the table's cells in the shown cells", landed == "a,b|c,d");
+        check.expect("the table's cells in the shown cells", landed == table.Landed);
         check.expect("the cells around it kept", shown(3, 2) == "4:3" && shown(0, 2) == "0:3" && shown(1, 4) == "1:5" && shown(1, 1) == "1:2");
         grid->UnHideColumnsAll();
         grid->UnHideRowsAll();
