@@ -85,6 +85,7 @@ TreeArena::Use::Use(TreeArena& arena) : previous_(current) { current = &arena; }
 TreeArena::Use::~Use() {
     std::vector<KeptText>().swap(current->texts_);
     current->textCount_ = 0;
+    current->expectedTexts_ = 0;
     current = previous_;
 }
 
@@ -125,7 +126,7 @@ const char* TreeArena::keepText(const char* text, std::size_t n) {
     // A long text would leave much of a block unused; it is seldom repeated.
     if (n + 1 > largestBlock / 4) return nullptr;
     const auto hash = static_cast<uint32_t>(hashOf(text, n));
-    if (2 * (textCount_ + 1) > texts_.size()) growTexts();
+    if (2 * (textCount_ + 1) > texts_.size()) growTexts(2 * expectedTexts_);
     std::size_t at = hash & (texts_.size() - 1);
     for (; texts_[at].text; at = (at + 1) & (texts_.size() - 1)) {
         const KeptText& kept = texts_[at];
@@ -144,12 +145,16 @@ const char* TreeArena::keepText(const char* text, std::size_t n) {
 }
 
 void TreeArena::ExpectTexts(std::size_t n) {
-    if (current && 2 * n > current->texts_.size()) current->growTexts(2 * n);
+    if (!current) return;
+    // Made with the first text kept rather than now: a reader asks before it parses, and the
+    // table, filled then, would have left the processor's cache by the time texts are looked up.
+    current->expectedTexts_ = std::max(current->expectedTexts_, n);
+    if (!current->texts_.empty() && 2 * n > current->texts_.size()) current->growTexts(2 * n);
 }
 
 void TreeArena::growTexts(std::size_t least) {
     // Fourfold: a large document keeps thousands of texts, and each growth moves all kept so far.
-    std::size_t size = std::max<std::size_t>(256, 4 * texts_.size());
+    std::size_t size = std::max<std::size_t>(64, 4 * texts_.size());
     while (size < least) size *= 2;
     std::vector<KeptText> grown(size, KeptText{nullptr, 0, 0});
     for (const KeptText& kept : texts_) {

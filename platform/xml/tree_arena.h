@@ -73,6 +73,8 @@ private:
     // Open addressing, a power of two long, at most half full; emptied when the Use ends.
     std::vector<KeptText> texts_;
     std::size_t textCount_ = 0;
+    // What ExpectTexts readied room for, made when the first text is kept.
+    std::size_t expectedTexts_ = 0;
 };
 
 // The storage of a standard container, from the thread's arena while one is in use, as the

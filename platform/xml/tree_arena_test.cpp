@@ -180,4 +180,24 @@ TEST(TreeArenaDeathTest, UseOfADeletedObjectIsReported) {
 }
 #endif
 
+// Room asked for before any text is kept, as a reader asks before it parses: the texts kept then,
+// fewer or many more than expected, are each kept once and shared.
+TEST(TreeArena, TextsExpectedBeforeAnyIsKeptAreShared) {
+    for (const int expected : {0, 10, 2000}) {
+        TreeArena arena;
+        const TreeArena::Use use(arena);
+        TreeArena::ExpectTexts(std::size_t(expected));
+        std::vector<const char*> kept;
+        for (int i = 0; i < 600; ++i) {
+            const std::string text = "kept text " + std::to_string(i);
+            kept.push_back(TreeArena::KeepText(text.c_str(), text.size()));
+            ASSERT_STREQ(kept.back(), text.c_str());
+        }
+        for (int i = 0; i < 600; ++i) {
+            const std::string text = "kept text " + std::to_string(i);
+            ASSERT_EQ(TreeArena::KeepText(text.c_str(), text.size()), kept[std::size_t(i)]) << expected << " " << i;
+        }
+    }
+}
+
 }  // namespace

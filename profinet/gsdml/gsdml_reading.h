@@ -161,39 +161,28 @@ constexpr auto GSDML_FieldsByFirstByte = [] {
     return fits;
 }();
 
-// Whether an attribute is named as the field whose name is field, size bytes with its NUL. Where
-// room bytes may be read from the name (see ForEachAttributeWithRoom), its name and NUL are
-// compared whole, in a few words.
-inline bool GSDML_NamedAs(const char* name, std::size_t room, const char* field, std::size_t size) {
-    if (room >= size) return node_records::SameBytes(name, field, size);
-    // With some room but less, the name is shorter than the field's.
-    return room == 0 && node_records::SameName(name, field);
-}
-// The same for field A, whose name's bytes are known when the program is built.
+// Whether an attribute is named as field A. Where room bytes may be read from the name (see
+// ForEachAttributeWithRoom), its name and NUL are compared whole, in a few words whose count is
+// known when the program is built.
 template <class A>
 bool GSDML_NamedAs(const char* name, std::size_t room) {
     if (room >= A::size) return std::memcmp(name, A::name, A::size) == 0;
+    // With some room but less, the name is shorter than the field's.
     return room == 0 && node_records::SameName(name, A::name);
 }
 
 template <class... A, std::size_t... I>
 void GSDML_ReadAttributesInOnePass(IXMLNode node, std::index_sequence<I...>, const A&... fields) {
-    static constexpr const char* names[] = {A::name...};
-    static constexpr std::size_t sizes[] = {A::size...};
     const char* values[sizeof...(A)] = {};
     uint64_t taken = 0;
     // Each attribute goes to the first field of its name still without one: only the fields whose
-    // names begin as it does are tried, in the order given.
+    // names begin as it does are tried, in the order given, each by a compare of its own.
     node.ForEachAttributeWithRoom([&](const char* name, const char* value, std::size_t room) {
-        const uint64_t fits = GSDML_FieldsByFirstByte<A...>[static_cast<unsigned char>(*name) & 63];
-        for (uint64_t left = fits & ~taken; left; left &= left - 1) {
-            const int j = std::countr_zero(left);
-            if (GSDML_NamedAs(name, room, names[j], sizes[j])) {
-                values[j] = value;
-                taken |= uint64_t(1) << j;
-                return;
-            }
-        }
+        const uint64_t left = GSDML_FieldsByFirstByte<A...>[static_cast<unsigned char>(*name) & 63] & ~taken;
+        if (!left) return;
+        (void)((((left >> I) & 1) && GSDML_NamedAs<A>(name, room) &&
+                (values[I] = value, taken |= uint64_t(1) << I, true)) ||
+               ...);
     });
     ((values[I] ? Store_Value(values[I], fields.field, fields.conversionDefault) : void()), ...);
 }
