@@ -2456,3 +2456,90 @@ TEST_F(CancelledPress, ABoxFromADoubleClickLeavesNoSelecting) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box the press's own handlers open, on the cell's parts and on the way to the editor, ends the
+// press with it: nothing stays held, the steps after the handler still run, and the late release
+// does nothing.
+TEST_F(CancelledPress, ABoxFromACellPartsHandlerLeavesNothingHeldAndThePressFinished) {
+    const struct {
+        const char* what;
+        std::function<void(TExStringGrid&, std::function<void()>)> setUp;
+        int col, row;
+        TPoint at;  // from the cell's top-left corner
+        QStringList heard;  // what the press reports, in order
+        std::function<bool(TExStringGrid&)> done;  // what the steps after the box did
+    } cases[] = {
+        {"check box click",
+         [](TExStringGrid& g, std::function<void()> Box) {
+             g.ControlLook().CheckAlwaysActive = true;
+             g.AddCheckBox(2, 3, false, false);
+             g.OnCheckBoxClick = [Box](TObject*, int, int, bool) { Box(); };
+         },
+         2, 3, {8, 10}, {"MouseDown", "Click"},
+         [](TExStringGrid& g) {
+             bool state = false;
+             return g.GetCheckBoxState(2, 3, state) && state && g.Col() == 2 && g.Row() == 3;
+         }},
+        {"radio button click",
+         [](TExStringGrid& g, std::function<void()> Box) {
+             g.ControlLook().CheckAlwaysActive = true;
+             g.AddRadioButton(2, 3, false);
+             g.OnRadioButtonClick = [Box](TObject*, int, int) { Box(); };
+         },
+         2, 3, {8, 10}, {"MouseDown", "Click"}, [](TExStringGrid& g) { return g.Col() == 2 && g.Row() == 3; }},
+        {"node expanded",
+         [](TExStringGrid& g, std::function<void()> Box) {
+             g.AddNode(2, 3);
+             g.ContractNode(2);
+             g.OnExpandNode = [Box](TObject*, int, int) { Box(); };
+         },
+         0, 2, {6, 10}, {"MouseDown", "ClickCell 0,2"},
+         [](TExStringGrid& g) { return !g.GetNodeState(2); }},
+        {"node column's mouse down",
+         [](TExStringGrid& g, std::function<void()> Box) {
+             g.AddNode(2, 3);
+             g.OnMouseDown = [Box](TObject*, TMouseButton, TShiftState, int, int) { Box(); };
+         },
+         0, 5, {40, 10}, {"ClickCell 0,5"}, [](TExStringGrid&) { return true; }},
+        {"direct edit's cell click",
+         [](TExStringGrid& g, std::function<void()> Box) {
+             g.SetOptions(g.Options() | goEditing);
+             g.MouseActions().DirectEdit = true;
+             g.OnClickCell = [Box](TObject*, int, int) { Box(); };
+         },
+         3, 4, {30, 10}, {"MouseDown"},
+         [](TExStringGrid& g) { return g.EditorMode() && g.Col() == 3 && g.Row() == 4; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool boxed = false;
+        c.setUp(*grid, [&boxed] {
+            if (boxed) return;
+            boxed = true;
+            box();
+        });
+        if (!grid->OnMouseDown) grid->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { note("MouseDown"); };
+        grid->OnClick = [this](TObject*) { note("Click"); };
+        grid->OnCheckBoxMouseUp = [this](TObject*, int, int, bool) { note("CheckBoxMouseUp"); };
+        const TRect r = grid->CellRect(c.col, c.row);
+        const TPoint at{r.Left + c.at.X, r.Top + c.at.Y};
+        mouseMessage(*grid, WM_MOUSEMOVE, at.X, at.Y);
+        log.clear();
+        down(at);
+        EXPECT_TRUE(boxed);
+        EXPECT_EQ(log, c.heard);
+        EXPECT_TRUE(c.done(*grid));
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        EXPECT_NE(grid->GridState(), gsSelecting);
+        log.clear();
+        moveHeld(middle(5, 6));
+        up(middle(5, 6));
+        EXPECT_EQ(log, QStringList{});
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
