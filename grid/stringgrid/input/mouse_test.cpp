@@ -2543,3 +2543,51 @@ TEST_F(CancelledPress, ABoxFromACellPartsHandlerLeavesNothingHeldAndThePressFini
 }
 
 }  // namespace
+
+namespace {
+
+// A double click on a cell's own button belongs to that button to its last release: the second
+// press and its release neither click, sort, report the double click nor release anything else,
+// behind a hidden column and on a sorting header as well.
+TEST_F(GridMouse, ADoubleClickOnACellsButtonEndsWithItsRelease) {
+    const struct {
+        const char* what;
+        std::function<void(TExStringGrid&)> add;  // in real columns
+        int col, row;                             // shown
+        bool expand;
+    } cases[] = {
+        {"cell button", [](TExStringGrid& g) { g.AddButton(4, 2, 20, 12, "b", haLeft, vaTop); }, 3, 2, false},
+        {"header button", [](TExStringGrid& g) { g.AddButton(4, 0, 20, 12, "b", haLeft, vaTop); }, 3, 0, false},
+        {"expand button", [](TExStringGrid& g) { g.AddExpand(4, 3, 40); }, 3, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->HideColumn(1);
+        grid->SortSettings().Show = true;
+        grid->SetOptions(grid->Options() | goEditing);
+        grid->OnButtonClick = [this](TObject*, int C, int R) { note(QStringLiteral("Button %1,%2").arg(C).arg(R)); };
+        grid->OnExpandClick = [this](TObject*, int C, int R, bool) { note(QStringLiteral("Expand %1,%2").arg(C).arg(R)); };
+        grid->OnDblClick = [this](TObject*) { note("DblClick"); };
+        grid->OnDblClickCell = [this](TObject*, int R, int C) { note(QStringLiteral("DblClickCell %1,%2").arg(C).arg(R)); };
+        grid->OnClick = [this](TObject*) { note("Click"); };
+        grid->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { note("MouseUp"); };
+        grid->OnClickSort = [this](TObject*, int C) { note(QStringLiteral("ClickSort %1").arg(C)); };
+        c.add(*grid);
+        renderToImage(*grid);
+        TRect button;
+        if (c.expand) grid->GetExpandButtonRect(c.col, c.row, button);
+        else grid->GetCellButtonRect(c.col, c.row, button);
+        ASSERT_FALSE(button.IsEmpty());
+        const TPoint at{button.Left + 2, button.Top + 2};
+        log.clear();
+        doubleClick(at.X, at.Y);
+        const QString clicked = QStringLiteral("%1 %2,%3").arg(c.expand ? "Expand" : "Button").arg(c.col).arg(c.row);
+        EXPECT_EQ(log, (QStringList{QStringLiteral("ClickCell %1,%2").arg(c.col).arg(c.row), clicked}));
+        EXPECT_EQ(grid->SortSettings().Column, -1);
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
