@@ -1,6 +1,7 @@
 // On a real display: a grid with a hint of its own, the X server's pointer resting on its cells.
 // A cell without a hint of its own shows the grid's hint, one cell with OnGridHint's text shows
 // that; each shows in one window, below its cell, and goes when the pointer reaches another cell.
+// The walk "openbox" runs it under a window manager.
 #include "grid/stringgrid/model/check_grid.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "platform/controls/control_hint.h"
@@ -8,9 +9,18 @@
 #include "platform/controls/hint_window.h"
 #include "platform/testkit/display_check_frame.h"
 
+#include <QThread>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 int main(int argc, char** argv) {
+    // The window manager manages the display before the window comes.
+    std::optional<XWindowManager> windowManager;
+    if (argc > 1 && std::strcmp(argv[argc - 1], "openbox") == 0) {
+        windowManager.emplace();
+        QThread::msleep(500);
+    }
     DisplayCheck check(argc, argv, {40, 40, 560, 420});
     XServerPointer& pointer = check.pointer;
     check.form->SetCaption("The grid's own hint");
