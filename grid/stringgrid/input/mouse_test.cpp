@@ -2591,3 +2591,42 @@ TEST_F(GridMouse, ADoubleClickOnACellsButtonEndsWithItsRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box the drag's first question opens takes the mouse: the press is over, and no drag starts
+// without the button that would carry it.
+TEST_F(CancelledPress, ABoxFromTheDragsQuestionStartsNoDrag) {
+    grid->DragDropSettings().OleDropSource = true;
+    grid->SetSelection({2, 3, 2, 3});
+    // The box comes from the question, allowed or refused, or from the start's event.
+    for (const int from : {0, 1, 2}) {
+        SCOPED_TRACE(from);
+        QStringList heard;
+        grid->OnOleDrag = [&](TObject*, int, int, QString, bool& Allow) {
+            heard << "asked";
+            Allow = from != 1;
+            if (from < 2) box();
+        };
+        grid->OnOleDragStart = [&](TObject*, int, int) {
+            heard << "started";
+            if (from == 2) box();
+        };
+        grid->OnOleDragStop = [&](TObject*, int) { heard << "stopped"; };
+        int blocks = 0;
+        grid->FOnStartBlockFocus = [&](TObject*) { ++blocks; };
+        grid->FOnEndBlockFocus = [&](TObject*) { --blocks; };
+        const TPoint at = middle(2, 3);
+        down(at);
+        moveHeld({at.X + 10, at.Y});
+        EXPECT_EQ(heard, from == 2 ? QStringList({"asked", "started"}) : QStringList{"asked"});
+        EXPECT_EQ(blocks, 0);
+        expectNothingHeld();
+        moveHeld(middle(4, 5));
+        up(middle(4, 5));
+        EXPECT_EQ(grid->Selection(), (TGridRect{2, 3, 2, 3}));
+        EXPECT_EQ(grid->Cells(2, 3), text(2, 3));
+    }
+}
+
+}  // namespace
