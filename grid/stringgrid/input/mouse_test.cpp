@@ -2630,3 +2630,34 @@ TEST_F(CancelledPress, ABoxFromTheDragsQuestionStartsNoDrag) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box the sizing event opens ends the sizing: its hint goes with it and shows no more, for a
+// header border and for a fixed column's border alike.
+TEST_F(CancelledPress, ABoxFromTheSizingEventLeavesNoSizingHint) {
+    for (const bool fixedColumn : {false, true}) {
+        SCOPED_TRACE(fixedColumn ? "fixed column" : "header border");
+        grid->SetOptions(grid->Options() | goColSizing);
+        grid->MouseActions().SizeFixedCol = fixedColumn;
+        grid->HintShowSizing = true;
+        bool boxed = false;
+        grid->OnColumnSizing = [&boxed](TObject*, int, int) {
+            if (boxed) return;
+            boxed = true;
+            box();
+        };
+        const int border = grid->CellRect(fixedColumn ? 0 : 2, fixedColumn ? 3 : 0).Right;
+        const int y = fixedColumn ? middle(0, 3).Y : 10;
+        mouseMessage(*grid, WM_MOUSEMOVE, border, y);
+        down({border, y});
+        moveHeld({border + 20, y});
+        EXPECT_TRUE(boxed);
+        expectNothingHeld();
+        EXPECT_FALSE(d().FScrollHintShow);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
