@@ -184,6 +184,9 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
     const QString text = q.Cells(column ? realCol : range.BaseCol.Value, row);
     bool allow = !(s.OleColumnsOnly && ARow >= q.FixedRows());
     q.OnOleDrag(&q, row, realCol, text, allow);
+    // A box the handlers open takes the mouse: the press is over, and neither a drag nor a
+    // range selection goes on without the button that would carry it.
+    if (d.FHeld.holds(hpCancelled)) return;
     if (!allow) {
         // The press turns into a range selection.
         if (q.GridState() == gsNormal) q.SetGridState(gsSelecting);
@@ -215,6 +218,7 @@ void TExStringGridPrivate::oleDragMove(int ACol, int ARow, int X, int Y, TShiftS
         if (q.GridState() == gsSelecting) q.SetGridState(gsNormal);
         q.DoEndBlockFocus();
     }};
+    if (d.FHeld.holds(hpCancelled)) return;
     if (s.ShowCells && !d.FOleMoveForm) {
         TGridRect area = q.Selection();
         if (s.OleColumnDragDrop) {

@@ -5,14 +5,18 @@
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/paint/control_look.h"
 #include "grid/stringgrid/paint/html_hint_window.h"
+#include "platform/controls/control_hint.h"
 #include "platform/controls/hint_window.h"
 #include "platform/controls/mouse.h"
+#include "platform/core/at_scope_end.h"
 
 namespace {
 constexpr uintptr_t CellHintTimerID = 113;
 constexpr int TextTypeHTML = 1, TextTypeWide = 5;
 // The widest a hint is laid out when the grid sets no maximum.
 constexpr int DefaultHintMaxWidth = 1008;
+// The question comes from the grid's own hint window, not from the toolkit's tool-tip road.
+bool askingForOwnWindow = false;
 }  // namespace
 
 void TExStringGridPrivate::CancelCellHint() {
@@ -67,13 +71,23 @@ bool TExStringGridPrivate::CellHintMessage(TMessage& m) {
 }
 
 void TExStringGridPrivate::CMHintShow(TMessage& m) {
+    // The cell's hint shows in the grid's own window: the tool-tip road, which asks later for a
+    // grid with a hint of its own, would show it a second time and keep it over the next cell.
+    if (!askingForOwnWindow && FCellHintWnd && FCellHintWnd->Showing()) {
+        m.Result = 1;
+        return;
+    }
     m.Result = 0;
     auto& info = *reinterpret_cast<THintInfo*>(m.LParam);
     if (q.ControlLook().HintMaxWidth > 0) info.HintMaxWidth = q.ControlLook().HintMaxWidth;
     SetHTMLHintFontName(q.Font().Name());
     TPoint at = info.CursorPos;
     TColor color = q.HintColor;
-    if (q.PrepareCellHint(info.CursorPos, info.HintStr, at, color)) info.HintPos = q.ClientToScreen(at);
+    if (q.PrepareCellHint(info.CursorPos, info.HintStr, at, color)) {
+        info.HintPos = q.ClientToScreen(at);
+        // A hint shown by the road goes where the pointer reaches another cell, as the grid's own.
+        info.CursorRect = q.CellRect(FLastHintPos.X, FLastHintPos.Y);
+    }
     info.HintColor = color;
     const int type = TextType(info.HintStr, true);
     if (q.UseInternalHintClass && (type == TextTypeHTML || type == TextTypeWide)) {
@@ -92,7 +106,14 @@ bool TExStringGridPrivate::ShowCellHint() {
     info.CursorRect = q.ClientRect();
     info.HintPos = q.ClientToScreen(info.CursorPos);
     info.HintStr = q.Hint();
-    if (q.Perform(CM_HINTSHOW, 0, reinterpret_cast<intptr_t>(&info)) != 0 || info.HintStr.isEmpty()) return false;
+    const bool asked = [&] {
+        const auto own = HeldForScope(askingForOwnWindow, true);
+        return q.Perform(CM_HINTSHOW, 0, reinterpret_cast<intptr_t>(&info)) == 0;
+    }();
+    if (!asked || info.HintStr.isEmpty()) return false;
+    // The road may have shown the hint first, where the toolkit asks again at once: the pointer
+    // is on the grid, so that hint is the grid's, and one window shows it.
+    CancelControlHint();
     if (!info.HintWindowClass) info.HintWindowClass = &NewPlainHintWindow;
     if (!FCellHintWnd || FCellHintKind != info.HintWindowClass) {
         delete FCellHintWnd;

@@ -474,3 +474,28 @@ TEST_F(CellHintWindow, TheGridsOwnHintReachesOnGridHintAndShowsOverCellsWithoutT
     restOn(3, 2);
     EXPECT_EQ(shown(), "hint of 3,2");
 }
+
+// A grid with a hint of its own is asked by the toolkit's tool-tip road too: the cell's hint shows
+// in one window, the grid's own, and a hint the road showed first stands for its cell alone.
+TEST_F(CellHintWindow, TheToolTipRoadShowsNoSecondWindowBesideTheGridsOwn) {
+    grid->SetHint("the grid's hint");
+    const auto roadShows = [] { return ControlHintWindow() && ControlHintWindow()->Showing(); };
+    const TPoint p = restOn(3, 2);
+    ASSERT_EQ(shown(), "hint of 3,2");
+    EXPECT_FALSE(ActivateControlHint(*grid, p));
+    EXPECT_FALSE(roadShows());
+
+    grid->Perform(CM_MOUSELEAVE);
+    ASSERT_FALSE(showing());
+    ASSERT_TRUE(ActivateControlHint(*grid, p));
+    EXPECT_EQ(ControlHintWindow()->Caption(), "hint of 3,2");
+    THintInfo info;
+    info.HintControl = grid;
+    info.CursorPos = p;
+    info.CursorRect = grid->ClientRect();
+    grid->Perform(CM_HINTSHOW, 0, reinterpret_cast<intptr_t>(&info));
+    EXPECT_EQ(info.CursorRect, grid->CellRect(3, 2));
+    restOn(3, 2);
+    EXPECT_EQ(shown(), "hint of 3,2");
+    EXPECT_FALSE(roadShows());
+}

@@ -88,8 +88,10 @@ void TExStringGrid::WMLButtonDblClk(TMessage& m) {
     }
     const int realCol = p->real(TShownCol(col)).Value;
     // A double click on a cell's own button belongs to that button alone, found as a press
-    // finds it (a merged cell's button is its base cell's).
+    // finds it (a merged cell's button is its base cell's). Its release ends there too, as one
+    // on a pushed button does: no header click, sort or mouse-up follows.
     if (p->onCellButton(col, row, pt.X, pt.Y) || p->onExpandButton(col, row, pt.X, pt.Y)) {
+        p->FHeld.hold(TExStringGridPrivate::hpCancelled);
         return;
     }
     const TExStringGridPrivate::TShownRange clicked = p->shownRange(TShownCol(col), TShownRow(row));

@@ -128,7 +128,8 @@ void TExStringGridPrivate::sizingFeedback(int X, int Y) {
     } else if (state == gsRowSizing && ref.Y >= 0) {
         q.OnRowSizing(&q, ref.Y, Y - q.CalcCellRect(ref.X, ref.Y).Top - Clickposdy);
     }
-    if (!q.HintShowSizing) return;
+    // A box the events opened ended the sizing: no hint is left for it.
+    if (!q.HintShowSizing || (FFixedSizing == TExStringGridPrivate::fxNone && q.GridState() != state)) return;
 
     QString text;
     TRect at;

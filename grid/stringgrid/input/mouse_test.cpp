@@ -2456,3 +2456,208 @@ TEST_F(CancelledPress, ABoxFromADoubleClickLeavesNoSelecting) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box the press's own handlers open, on the cell's parts and on the way to the editor, ends the
+// press with it: nothing stays held, the steps after the handler still run, and the late release
+// does nothing.
+TEST_F(CancelledPress, ABoxFromACellPartsHandlerLeavesNothingHeldAndThePressFinished) {
+    const struct {
+        const char* what;
+        std::function<void(TExStringGrid&, std::function<void()>)> setUp;
+        int col, row;
+        TPoint at;  // from the cell's top-left corner
+        QStringList heard;  // what the press reports, in order
+        std::function<bool(TExStringGrid&)> done;  // what the steps after the box did
+    } cases[] = {
+        {"check box click",
+         [](TExStringGrid& g, std::function<void()> Box) {
+             g.ControlLook().CheckAlwaysActive = true;
+             g.AddCheckBox(2, 3, false, false);
+             g.OnCheckBoxClick = [Box](TObject*, int, int, bool) { Box(); };
+         },
+         2, 3, {8, 10}, {"MouseDown", "Click"},
+         [](TExStringGrid& g) {
+             bool state = false;
+             return g.GetCheckBoxState(2, 3, state) && state && g.Col() == 2 && g.Row() == 3;
+         }},
+        {"radio button click",
+         [](TExStringGrid& g, std::function<void()> Box) {
+             g.ControlLook().CheckAlwaysActive = true;
+             g.AddRadioButton(2, 3, false);
+             g.OnRadioButtonClick = [Box](TObject*, int, int) { Box(); };
+         },
+         2, 3, {8, 10}, {"MouseDown", "Click"}, [](TExStringGrid& g) { return g.Col() == 2 && g.Row() == 3; }},
+        {"node expanded",
+         [](TExStringGrid& g, std::function<void()> Box) {
+             g.AddNode(2, 3);
+             g.ContractNode(2);
+             g.OnExpandNode = [Box](TObject*, int, int) { Box(); };
+         },
+         0, 2, {6, 10}, {"MouseDown", "ClickCell 0,2"},
+         [](TExStringGrid& g) { return !g.GetNodeState(2); }},
+        {"node column's mouse down",
+         [](TExStringGrid& g, std::function<void()> Box) {
+             g.AddNode(2, 3);
+             g.OnMouseDown = [Box](TObject*, TMouseButton, TShiftState, int, int) { Box(); };
+         },
+         0, 5, {40, 10}, {"ClickCell 0,5"}, [](TExStringGrid&) { return true; }},
+        {"direct edit's cell click",
+         [](TExStringGrid& g, std::function<void()> Box) {
+             g.SetOptions(g.Options() | goEditing);
+             g.MouseActions().DirectEdit = true;
+             g.OnClickCell = [Box](TObject*, int, int) { Box(); };
+         },
+         3, 4, {30, 10}, {"MouseDown"},
+         [](TExStringGrid& g) { return g.EditorMode() && g.Col() == 3 && g.Row() == 4; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool boxed = false;
+        c.setUp(*grid, [&boxed] {
+            if (boxed) return;
+            boxed = true;
+            box();
+        });
+        if (!grid->OnMouseDown) grid->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { note("MouseDown"); };
+        grid->OnClick = [this](TObject*) { note("Click"); };
+        grid->OnCheckBoxMouseUp = [this](TObject*, int, int, bool) { note("CheckBoxMouseUp"); };
+        const TRect r = grid->CellRect(c.col, c.row);
+        const TPoint at{r.Left + c.at.X, r.Top + c.at.Y};
+        mouseMessage(*grid, WM_MOUSEMOVE, at.X, at.Y);
+        log.clear();
+        down(at);
+        EXPECT_TRUE(boxed);
+        EXPECT_EQ(log, c.heard);
+        EXPECT_TRUE(c.done(*grid));
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        EXPECT_NE(grid->GridState(), gsSelecting);
+        log.clear();
+        moveHeld(middle(5, 6));
+        up(middle(5, 6));
+        EXPECT_EQ(log, QStringList{});
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A double click on a cell's own button belongs to that button to its last release: the second
+// press and its release neither click, sort, report the double click nor release anything else,
+// behind a hidden column and on a sorting header as well.
+TEST_F(GridMouse, ADoubleClickOnACellsButtonEndsWithItsRelease) {
+    const struct {
+        const char* what;
+        std::function<void(TExStringGrid&)> add;  // in real columns
+        int col, row;                             // shown
+        bool expand;
+    } cases[] = {
+        {"cell button", [](TExStringGrid& g) { g.AddButton(4, 2, 20, 12, "b", haLeft, vaTop); }, 3, 2, false},
+        {"header button", [](TExStringGrid& g) { g.AddButton(4, 0, 20, 12, "b", haLeft, vaTop); }, 3, 0, false},
+        {"expand button", [](TExStringGrid& g) { g.AddExpand(4, 3, 40); }, 3, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->HideColumn(1);
+        grid->SortSettings().Show = true;
+        grid->SetOptions(grid->Options() | goEditing);
+        grid->OnButtonClick = [this](TObject*, int C, int R) { note(QStringLiteral("Button %1,%2").arg(C).arg(R)); };
+        grid->OnExpandClick = [this](TObject*, int C, int R, bool) { note(QStringLiteral("Expand %1,%2").arg(C).arg(R)); };
+        grid->OnDblClick = [this](TObject*) { note("DblClick"); };
+        grid->OnDblClickCell = [this](TObject*, int R, int C) { note(QStringLiteral("DblClickCell %1,%2").arg(C).arg(R)); };
+        grid->OnClick = [this](TObject*) { note("Click"); };
+        grid->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) { note("MouseUp"); };
+        grid->OnClickSort = [this](TObject*, int C) { note(QStringLiteral("ClickSort %1").arg(C)); };
+        c.add(*grid);
+        renderToImage(*grid);
+        TRect button;
+        if (c.expand) grid->GetExpandButtonRect(c.col, c.row, button);
+        else grid->GetCellButtonRect(c.col, c.row, button);
+        ASSERT_FALSE(button.IsEmpty());
+        const TPoint at{button.Left + 2, button.Top + 2};
+        log.clear();
+        doubleClick(at.X, at.Y);
+        const QString clicked = QStringLiteral("%1 %2,%3").arg(c.expand ? "Expand" : "Button").arg(c.col).arg(c.row);
+        EXPECT_EQ(log, (QStringList{QStringLiteral("ClickCell %1,%2").arg(c.col).arg(c.row), clicked}));
+        EXPECT_EQ(grid->SortSettings().Column, -1);
+        EXPECT_EQ(GetCaptureControl(), nullptr);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A box the drag's first question opens takes the mouse: the press is over, and no drag starts
+// without the button that would carry it.
+TEST_F(CancelledPress, ABoxFromTheDragsQuestionStartsNoDrag) {
+    grid->DragDropSettings().OleDropSource = true;
+    grid->SetSelection({2, 3, 2, 3});
+    // The box comes from the question, allowed or refused, or from the start's event.
+    for (const int from : {0, 1, 2}) {
+        SCOPED_TRACE(from);
+        QStringList heard;
+        grid->OnOleDrag = [&](TObject*, int, int, QString, bool& Allow) {
+            heard << "asked";
+            Allow = from != 1;
+            if (from < 2) box();
+        };
+        grid->OnOleDragStart = [&](TObject*, int, int) {
+            heard << "started";
+            if (from == 2) box();
+        };
+        grid->OnOleDragStop = [&](TObject*, int) { heard << "stopped"; };
+        int blocks = 0;
+        grid->FOnStartBlockFocus = [&](TObject*) { ++blocks; };
+        grid->FOnEndBlockFocus = [&](TObject*) { --blocks; };
+        const TPoint at = middle(2, 3);
+        down(at);
+        moveHeld({at.X + 10, at.Y});
+        EXPECT_EQ(heard, from == 2 ? QStringList({"asked", "started"}) : QStringList{"asked"});
+        EXPECT_EQ(blocks, 0);
+        expectNothingHeld();
+        moveHeld(middle(4, 5));
+        up(middle(4, 5));
+        EXPECT_EQ(grid->Selection(), (TGridRect{2, 3, 2, 3}));
+        EXPECT_EQ(grid->Cells(2, 3), text(2, 3));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A box the sizing event opens ends the sizing: its hint goes with it and shows no more, for a
+// header border and for a fixed column's border alike.
+TEST_F(CancelledPress, ABoxFromTheSizingEventLeavesNoSizingHint) {
+    for (const bool fixedColumn : {false, true}) {
+        SCOPED_TRACE(fixedColumn ? "fixed column" : "header border");
+        grid->SetOptions(grid->Options() | goColSizing);
+        grid->MouseActions().SizeFixedCol = fixedColumn;
+        grid->HintShowSizing = true;
+        bool boxed = false;
+        grid->OnColumnSizing = [&boxed](TObject*, int, int) {
+            if (boxed) return;
+            boxed = true;
+            box();
+        };
+        const int border = grid->CellRect(fixedColumn ? 0 : 2, fixedColumn ? 3 : 0).Right;
+        const int y = fixedColumn ? middle(0, 3).Y : 10;
+        mouseMessage(*grid, WM_MOUSEMOVE, border, y);
+        down({border, y});
+        moveHeld({border + 20, y});
+        EXPECT_TRUE(boxed);
+        expectNothingHeld();
+        EXPECT_FALSE(d().FScrollHintShow);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
