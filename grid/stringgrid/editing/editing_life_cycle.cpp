@@ -356,6 +356,13 @@ bool TExStringGridPrivate::closedEditAwaits() const {
     return !(text && text->Visible()) && !(control && control->Visible());
 }
 
+bool TExStringGridPrivate::editPutAwayBeforeCellsMove() {
+    if (!Editing.onCell() && !closedEditAwaits()) return true;
+    FRefusedEditGoesOn = false;
+    q.HideInplaceEdit();
+    return !std::exchange(FRefusedEditGoesOn, false);
+}
+
 bool TExStringGridPrivate::keepsSnapshotOf(int ACol, int ARow) const {
     if (!Editing.AwaitsValidation || FValidating || FOldCol.Value != ACol || FOldRow != ARow) return false;
     return Editing.CarriesClosedEdit || (!Editing.onCell() && closedEditAwaits());

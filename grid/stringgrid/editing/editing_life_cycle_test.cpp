@@ -557,3 +557,42 @@ TEST_F(EditingLifeCycle, AnEditTheProgramEndedIsValidatedOnceIntoItsOwnCell) {
 }
 
 }  // namespace
+namespace {
+
+// A refused value keeps its edit open, and the cells where they are, when a sort or a column
+// hidden would move them under it: the value then typed and accepted takes no other cell's text.
+TEST_F(EditingLifeCycle, CellsMovedUnderARefusedEditKeepEveryText) {
+    const struct {
+        const char* name;
+        std::function<void()> move;
+    } ways[] = {
+        {"sorted", [this] { grid->Sort(2, sdDescending); }},
+        {"a column hidden before it", [this] { grid->HideColumn(1); }},
+    };
+    for (const auto& w : ways) {
+        const auto texts = [this] {
+            QStringList all;
+            for (int r = 0; r < grid->RowCount(); ++r)
+                for (int c = 0; c < grid->TotalColCount(); ++c) all << grid->GetGridCell(c, r);
+            all.sort();
+            return all;
+        };
+        const QStringList before = texts();
+        grid->OnCellValidate = [](TObject*, int, int, QString&, bool& Valid) { Valid = false; };
+        clickCell(2, 3);
+        keyPress(*grid, VK_F2);
+        typeChar(focused(), 'x');
+        w.move();
+        grid->OnCellValidate = nullptr;
+        typeChar(focused(), 'y');
+        keyPress(focused(), VK_RETURN);
+        processPosted();
+        const QStringList after = texts();
+        for (const QString& text : before)
+            EXPECT_TRUE(text == "2:3" || after.contains(text)) << w.name << " " << text.toStdString();
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace

@@ -566,6 +566,9 @@ public:
     bool settleClosedEdit(int ACol, int ARow);
     // A value waits for validation with no editor left open (the program ended its edit).
     bool closedEditAwaits() const;
+    // Puts the edit away before cells move under it; false when its value was refused: the edit
+    // goes on over its cell, and the cells stay where they are.
+    bool editPutAwayBeforeCellsMove();
     // The snapshot of (ACol, ARow) is what a value still to be validated is compared with.
     bool keepsSnapshotOf(int ACol, int ARow) const;
     void scrollClearOfSearchPanel(int ACol, int ARow);
