@@ -357,7 +357,11 @@ bool TExStringGridPrivate::closedEditAwaits() const {
 }
 
 bool TExStringGridPrivate::editPutAwayBeforeCellsMove() {
-    if (!Editing.onCell() && !closedEditAwaits()) return true;
+    // A fixed cell's editor is put away too, and has no value to refuse.
+    if (!Editing.onCell() && !closedEditAwaits()) {
+        q.HideInplaceEdit();
+        return true;
+    }
     FRefusedEditGoesOn = false;
     q.HideInplaceEdit();
     return !std::exchange(FRefusedEditGoesOn, false);
