@@ -69,7 +69,8 @@ void TExStringGrid::HideColumns(int FromCol, int ToCol) { p->hideColumns(FromCol
 
 // Also past 511, for a column that stood hidden there: a state taken from a grid comes back whole.
 void TExStringGridPrivate::hideColumns(int FromCol, int ToCol) {
-    q.HideInplaceEdit();
+    // A refused value keeps its edit on its cell: the columns stay.
+    if (!editPutAwayBeforeCellsMove()) return;
     THiddenColumns& hidden = FHiddenCols;
     for (int c = std::max(FromCol, 0); c <= ToCol; ++c) {
         if (hidden.IsHidden(c) || c >= q.TotalColCount() || q.ColCount() <= 1) continue;
