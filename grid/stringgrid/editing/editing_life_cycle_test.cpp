@@ -562,15 +562,30 @@ namespace {
 // A refused value keeps its edit open, and the cells where they are, when a sort or a column
 // hidden would move them under it: the value then typed and accepted takes no other cell's text.
 TEST_F(EditingLifeCycle, CellsMovedUnderARefusedEditKeepEveryText) {
+    const std::function<void()> none = [] {};
     const struct {
         const char* name;
-        std::function<void()> move;
+        std::function<void()> before, move;
     } ways[] = {
-        {"sorted", [this] { grid->Sort(2, sdDescending); }},
-        {"a column hidden before it", [this] { grid->HideColumn(1); }},
+        {"sorted", none, [this] { grid->Sort(2, sdDescending); }},
+        {"a column hidden before it", none, [this] { grid->HideColumn(1); }},
+        {"a column shown again before it", [this] { grid->HideColumn(1); }, [this] { grid->UnHideColumn(1); }},
+        {"a row hidden above it", none, [this] { grid->HideRow(1); }},
+        {"a row shown again above it", [this] { grid->HideRow(1); }, [this] { grid->UnHideRow(1); }},
+        {"a row hidden by a list above it", none,
+         [this] {
+             TIntList rows(0, 0);
+             rows.Add(1);
+             grid->HideRowList(rows);
+         }},
+        {"a row moved from above it", none, [this] { grid->MoveRow(1, 4); }},
+        {"a column moved from before it", none, [this] { grid->MoveColumn(1, 4); }},
     };
     for (const auto& w : ways) {
         const auto texts = [this] {
+            grid->UnHideRowList();
+            grid->UnHideRowsAll();
+            grid->UnHideColumnsAll();
             QStringList all;
             for (int r = 0; r < grid->RowCount(); ++r)
                 for (int c = 0; c < grid->TotalColCount(); ++c) all << grid->GetGridCell(c, r);
@@ -578,8 +593,10 @@ TEST_F(EditingLifeCycle, CellsMovedUnderARefusedEditKeepEveryText) {
             return all;
         };
         const QStringList before = texts();
+        w.before();
         grid->OnCellValidate = [](TObject*, int, int, QString&, bool& Valid) { Valid = false; };
         clickCell(2, 3);
+        const QString edited = grid->Cells(grid->RealColIndex(2), 3);
         keyPress(*grid, VK_F2);
         typeChar(focused(), 'x');
         w.move();
@@ -589,7 +606,7 @@ TEST_F(EditingLifeCycle, CellsMovedUnderARefusedEditKeepEveryText) {
         processPosted();
         const QStringList after = texts();
         for (const QString& text : before)
-            EXPECT_TRUE(text == "2:3" || after.contains(text)) << w.name << " " << text.toStdString();
+            EXPECT_TRUE(text == edited || after.contains(text)) << w.name << " " << text.toStdString();
         TearDown();
         SetUp();
     }
