@@ -138,8 +138,9 @@ void TExStringGrid::ShowInplaceEdit() {
 
 void TExStringGrid::HideInplaceEdit() {
     // An edit the program closed is validated here too, before what puts edits away moves or
-    // reorders the cells under it.
-    if (p->closeInplaceEdit() || p->closedEditAwaits()) SelectCell(Col(), Row());
+    // reorders the cells under it; not while an editor is going: its control losing the
+    // keyboard to the grid comes back here, and the edit is validated by what puts it away.
+    if (p->closeInplaceEdit() || (p->closedEditAwaits() && !p->editorGoing())) SelectCell(Col(), Row());
 }
 
 bool TExStringGridPrivate::closeInplaceEdit() {
@@ -355,6 +356,8 @@ bool TExStringGridPrivate::closedEditAwaits() const {
     const TWinControl* control = shownEditControl();
     return !(text && text->Visible()) && !(control && control->Visible());
 }
+
+bool TExStringGridPrivate::editorGoing() const { return FPuttingEditAway || FBlockKill; }
 
 bool TExStringGridPrivate::editPutAwayBeforeCellsMove() {
     // A fixed cell's editor is put away too, and has no value to refuse.

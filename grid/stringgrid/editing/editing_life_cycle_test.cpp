@@ -613,3 +613,57 @@ TEST_F(EditingLifeCycle, CellsMovedUnderARefusedEditKeepEveryText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press on another cell puts an editor control away, and the grid taking the keyboard from it
+// brings the control's own leave back into the grid meanwhile: the value is validated once, by
+// the press, and a refusal leaves the control open again with the keyboard, on the edited cell.
+// The program putting the control away first leaves its value to that press all the same.
+TEST_F(EditingLifeCycle, AControlLeftByAPressIsValidatedOnceAndReopensOnARefusal) {
+    const struct {
+        const char* name;
+        TEditorType kind;
+    } kinds[] = {{"spin", edSpinEdit}, {"combo", edComboEdit}, {"edit button", edEditBtn}};
+    for (const auto& k : kinds)
+        for (const bool programFirst : {false, true})
+            for (const bool refused : {true, false}) {
+                const std::string name = std::string(k.name) + (programFirst ? ", put away by the program" : "") +
+                                         (refused ? ", refused" : ", accepted");
+                // Shown, the grid may take the keyboard back as the control goes.
+                form->Show();
+                grid->SetFocus();
+                editorOf[{2, 3}] = k.kind;
+                grid->SetCells(2, 3, "4");
+                int validated = 0;
+                grid->OnCellValidate = [&](TObject*, int, int, QString&, bool& Valid) {
+                    ++validated;
+                    Valid = !refused;
+                };
+                clickCell(2, 3);
+                keyPress(*grid, VK_F2);
+                ASSERT_NE(&focused(), grid) << name;
+                keyPress(focused(), VK_END);
+                typeChar(focused(), '7');
+                if (programFirst) {
+                    grid->HideCellEdit();
+                    EXPECT_EQ(validated, 0) << name;
+                }
+                clickCell(4, 5);
+                processPosted();
+                EXPECT_EQ(validated, 1) << name;
+                if (refused) {
+                    EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "2,3") << name;
+                    EXPECT_EQ(grid->Cells(2, 3), "4") << name;
+                    EXPECT_TRUE(grid->EditMode()) << name;
+                    EXPECT_TRUE(grid->EditCtrl() && grid->EditCtrl()->Visible() && grid->EditCtrl()->Focused()) << name;
+                } else {
+                    EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "4,5") << name;
+                    EXPECT_TRUE(grid->Cells(2, 3).endsWith('7')) << name << " " << grid->Cells(2, 3).toStdString();
+                }
+                TearDown();
+                SetUp();
+            }
+}
+
+}  // namespace

@@ -566,6 +566,9 @@ public:
     bool settleClosedEdit(int ACol, int ARow);
     // A value waits for validation with no editor left open (the program ended its edit).
     bool closedEditAwaits() const;
+    // An edit is being put away (closeInplaceEdit, HideEditControl): its value is not left
+    // waiting, whoever puts it away validates it.
+    bool editorGoing() const;
     // Puts the edit away before cells move under it; false when its value was refused: the edit
     // goes on over its cell, and the cells stay where they are.
     bool editPutAwayBeforeCellsMove();
