@@ -279,13 +279,7 @@ int TGridDropTarget::takeBackUnwrittenRows(const TPasteRecord& Record, int ARow,
     return last - ARow;
 }
 
-bool TGridDropTarget::editPutAway() {
-    TExStringGridPrivate& d = TExStringGridPrivate::of(FGrid);
-    if (!d.Editing.onCell()) return true;
-    d.FRefusedEditGoesOn = false;
-    d.hideInplaceEdit();
-    return !std::exchange(d.FRefusedEditGoesOn, false);
-}
+bool TGridDropTarget::editPutAway() { return TExStringGridPrivate::of(FGrid).editPutAwayBeforeCellsMove(); }
 
 void TGridDropTarget::toRangeCell(int& ACol, int& ARow) const {
     const TExStringGridPrivate::TShownRange range = TExStringGridPrivate::of(FGrid).shownRange(TShownCol(ACol), TShownRow(ARow));

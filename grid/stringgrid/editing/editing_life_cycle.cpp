@@ -54,6 +54,7 @@ TOpenEditor TExStringGridPrivate::openEditor() {
         FCellCache = q.GetCurrentCell();
         BeginEditorValue(q);
         // Validation compares the edited value with the cell as it was before this edit.
+        Editing.CarriesClosedEdit = closedEditAwaits() && keepsSnapshotOf(q.Col(), q.Row());
         q.SaveCellState(q.Col(), q.Row());
         EditControl = q.DefaultEditor;
         // A range's editor is its first shown cell's, as its editability, also while its base
@@ -136,7 +137,10 @@ void TExStringGrid::ShowInplaceEdit() {
 }
 
 void TExStringGrid::HideInplaceEdit() {
-    if (p->closeInplaceEdit()) SelectCell(Col(), Row());
+    // An edit the program closed is validated here too, before what puts edits away moves or
+    // reorders the cells under it; not while an editor is going: its control losing the
+    // keyboard to the grid comes back here, and the edit is validated by what puts it away.
+    if (p->closeInplaceEdit() || (p->closedEditAwaits() && !p->editorGoing())) SelectCell(Col(), Row());
 }
 
 bool TExStringGridPrivate::closeInplaceEdit() {
@@ -342,11 +346,33 @@ bool TExStringGridPrivate::validateControlEdit() {
 // An edit ended with no editor left open (the program hid it) still waits for validation, which
 // reads the current cell: the program moving that cell settles it first, on the edited cell.
 bool TExStringGridPrivate::settleClosedEdit(int ACol, int ARow) {
-    if (!Editing.AwaitsValidation || FValidating || (ACol == q.Col() && ARow == q.Row())) return true;
+    if (!closedEditAwaits() || (ACol == q.Col() && ARow == q.Row())) return true;
+    return validateControlEdit();
+}
+
+bool TExStringGridPrivate::closedEditAwaits() const {
+    if (!Editing.AwaitsValidation || FValidating) return false;
     const TInplaceEdit* text = q.InplaceEditor();
     const TWinControl* control = shownEditControl();
-    if ((text && text->Visible()) || (control && control->Visible())) return true;
-    return validateControlEdit();
+    return !(text && text->Visible()) && !(control && control->Visible());
+}
+
+bool TExStringGridPrivate::editorGoing() const { return FPuttingEditAway || FBlockKill; }
+
+bool TExStringGridPrivate::editPutAwayBeforeCellsMove() {
+    // A fixed cell's editor is put away too, and has no value to refuse.
+    if (!Editing.onCell() && !closedEditAwaits()) {
+        q.HideInplaceEdit();
+        return true;
+    }
+    FRefusedEditGoesOn = false;
+    q.HideInplaceEdit();
+    return !std::exchange(FRefusedEditGoesOn, false);
+}
+
+bool TExStringGridPrivate::keepsSnapshotOf(int ACol, int ARow) const {
+    if (!Editing.AwaitsValidation || FValidating || FOldCol.Value != ACol || FOldRow != ARow) return false;
+    return Editing.CarriesClosedEdit || (!Editing.onCell() && closedEditAwaits());
 }
 
 bool TExStringGrid::SelectCell(int ACol, int ARow) {

@@ -502,3 +502,168 @@ TEST_F(EditingLifeCycle, ATextEditTheGridPutsAwayIsValidated) {
 }
 
 }  // namespace
+
+namespace {
+
+// An edit the program ends with EditorMode off leaves its value to be validated by what comes
+// next: a move by the program, the keys or a press, a new edit of the same cell, or rows put in
+// before it. It is validated once, against the cell before the edit, into its own cell; a refused
+// value gives the cell its old text back, and no other cell changes.
+TEST_F(EditingLifeCycle, AnEditTheProgramEndedIsValidatedOnceIntoItsOwnCell) {
+    const struct {
+        const char* name;
+        std::function<void()> next;
+        int editedRow;  // where the edited row is afterwards: every row from 1 on moved as far
+    } ways[] = {
+        {"FocusCell", [this] { grid->FocusCell(4, 4); }, 3},
+        {"SetRow", [this] { grid->SetRow(5); }, 3},
+        {"Down", [this] { keyPress(focused(), VK_DOWN); }, 3},
+        {"Tab", [this] { keyPress(focused(), VK_TAB); }, 3},
+        {"a press", [this] { clickCell(4, 4); }, 3},
+        {"F2, Enter", [this] {
+             keyPress(focused(), VK_F2);
+             keyPress(focused(), VK_RETURN);
+         }, 3},
+        {"a row put in above", [this] { grid->InsertRows(1, 1, false); }, 4},
+    };
+    for (const bool refused : {false, true})
+        for (const auto& w : ways) {
+            const std::string name = std::string(w.name) + (refused ? ", refused" : "");
+            grid->SetOptions(grid->Options() | goTabs);
+            QStringList heard;
+            grid->OnCellValidate = [&](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+                heard << QStringLiteral("%1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+                Valid = !refused;
+            };
+            clickCell(2, 3);
+            keyPress(*grid, VK_F2);
+            typeChar(focused(), 'x');
+            grid->SetEditorMode(false);
+            w.next();
+            processPosted();
+            advance(1000);
+            clickCell(5, 6);
+            processPosted();
+            EXPECT_EQ(heard, QStringList{"2,3 2:3x"}) << name;
+            const int moved = w.editedRow - 3;
+            for (int r = 1 + moved; r < grid->RowCount(); ++r)
+                for (int c = 0; c < grid->ColCount(); ++c) {
+                    const QString want = text(c, r - moved) + (c == 2 && r == w.editedRow && !refused ? "x" : "");
+                    EXPECT_EQ(grid->Cells(c, r), want) << name << " " << c << "," << r;
+                }
+            TearDown();
+            SetUp();
+        }
+}
+
+}  // namespace
+namespace {
+
+// A refused value keeps its edit open, and the cells where they are, when a sort or a column
+// hidden would move them under it: the value then typed and accepted takes no other cell's text.
+TEST_F(EditingLifeCycle, CellsMovedUnderARefusedEditKeepEveryText) {
+    const std::function<void()> none = [] {};
+    const struct {
+        const char* name;
+        std::function<void()> before, move;
+    } ways[] = {
+        {"sorted", none, [this] { grid->Sort(2, sdDescending); }},
+        {"a column hidden before it", none, [this] { grid->HideColumn(1); }},
+        {"a column shown again before it", [this] { grid->HideColumn(1); }, [this] { grid->UnHideColumn(1); }},
+        {"a row hidden above it", none, [this] { grid->HideRow(1); }},
+        {"a row shown again above it", [this] { grid->HideRow(1); }, [this] { grid->UnHideRow(1); }},
+        {"a row hidden by a list above it", none,
+         [this] {
+             TIntList rows(0, 0);
+             rows.Add(1);
+             grid->HideRowList(rows);
+         }},
+        {"a row moved from above it", none, [this] { grid->MoveRow(1, 4); }},
+        {"a column moved from before it", none, [this] { grid->MoveColumn(1, 4); }},
+    };
+    for (const auto& w : ways) {
+        const auto texts = [this] {
+            grid->UnHideRowList();
+            grid->UnHideRowsAll();
+            grid->UnHideColumnsAll();
+            QStringList all;
+            for (int r = 0; r < grid->RowCount(); ++r)
+                for (int c = 0; c < grid->TotalColCount(); ++c) all << grid->GetGridCell(c, r);
+            all.sort();
+            return all;
+        };
+        const QStringList before = texts();
+        w.before();
+        grid->OnCellValidate = [](TObject*, int, int, QString&, bool& Valid) { Valid = false; };
+        clickCell(2, 3);
+        const QString edited = grid->Cells(grid->RealColIndex(2), 3);
+        keyPress(*grid, VK_F2);
+        typeChar(focused(), 'x');
+        w.move();
+        grid->OnCellValidate = nullptr;
+        typeChar(focused(), 'y');
+        keyPress(focused(), VK_RETURN);
+        processPosted();
+        const QStringList after = texts();
+        for (const QString& text : before)
+            EXPECT_TRUE(text == edited || after.contains(text)) << w.name << " " << text.toStdString();
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A press on another cell puts an editor control away, and the grid taking the keyboard from it
+// brings the control's own leave back into the grid meanwhile: the value is validated once, by
+// the press, and a refusal leaves the control open again with the keyboard, on the edited cell.
+// The program putting the control away first leaves its value to that press all the same.
+TEST_F(EditingLifeCycle, AControlLeftByAPressIsValidatedOnceAndReopensOnARefusal) {
+    const struct {
+        const char* name;
+        TEditorType kind;
+    } kinds[] = {{"spin", edSpinEdit}, {"combo", edComboEdit}, {"edit button", edEditBtn}};
+    for (const auto& k : kinds)
+        for (const bool programFirst : {false, true})
+            for (const bool refused : {true, false}) {
+                const std::string name = std::string(k.name) + (programFirst ? ", put away by the program" : "") +
+                                         (refused ? ", refused" : ", accepted");
+                // Shown, the grid may take the keyboard back as the control goes.
+                form->Show();
+                grid->SetFocus();
+                editorOf[{2, 3}] = k.kind;
+                grid->SetCells(2, 3, "4");
+                int validated = 0;
+                grid->OnCellValidate = [&](TObject*, int, int, QString&, bool& Valid) {
+                    ++validated;
+                    Valid = !refused;
+                };
+                clickCell(2, 3);
+                keyPress(*grid, VK_F2);
+                ASSERT_NE(&focused(), grid) << name;
+                keyPress(focused(), VK_END);
+                typeChar(focused(), '7');
+                if (programFirst) {
+                    grid->HideCellEdit();
+                    EXPECT_EQ(validated, 0) << name;
+                }
+                clickCell(4, 5);
+                processPosted();
+                EXPECT_EQ(validated, 1) << name;
+                if (refused) {
+                    EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "2,3") << name;
+                    EXPECT_EQ(grid->Cells(2, 3), "4") << name;
+                    EXPECT_TRUE(grid->EditMode()) << name;
+                    EXPECT_TRUE(grid->EditCtrl() && grid->EditCtrl()->Visible() && grid->EditCtrl()->Focused()) << name;
+                } else {
+                    EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "4,5") << name;
+                    EXPECT_TRUE(grid->Cells(2, 3).endsWith('7')) << name << " " << grid->Cells(2, 3).toStdString();
+                }
+                TearDown();
+                SetUp();
+            }
+}
+
+}  // namespace

@@ -7,8 +7,9 @@
 #include <vector>
 
 void TExStringGrid::ApplyFilter() {
-    // The rows are matched with what an open editor holds.
-    HideInplaceEdit();
+    // The rows are matched with what an open editor holds; a refused value keeps its edit and
+    // every row.
+    if (!p->editPutAwayBeforeCellsMove()) return;
     const int first = FixedRows(), end = RowCount() - FixedFooters();
     const int total = end - first;
     int counted = 0;

@@ -348,7 +348,7 @@ void TExStringGridPrivate::headerClickSort(int ACol, int ARow, int X, int Y, TSh
         q.RepaintCell(ACol, ss.Row);
         return;
     }
-    q.HideInplaceEdit();
+    if (!editPutAwayBeforeCellsMove()) return;
     if (!sortXRefFits()) q.InitSortXRef();
     {
         TGridWorkScope scope(q, ss.AutoColumnMerge, (q.Options() & goRowSelect) && Navigation->KeepHorizScroll);

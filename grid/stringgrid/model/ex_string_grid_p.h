@@ -85,6 +85,9 @@ struct TEditState {
     bool AwaitsValidation = false;
     // A control was shown in this edit: putting it away fires OnEditingDone.
     bool ControlShown = false;
+    // The edit opened over the value of one the program closed on the same cell, not validated
+    // yet: both are validated as one, against the cell before the first.
+    bool CarriesClosedEdit = false;
     // An edit box or combo is open over a form control of a cell (FCtrlXY). It is kept apart
     // from Editor: the grid's own editors do not close it; it closes as it loses the keyboard
     // (ControlEditExit).
@@ -561,6 +564,16 @@ public:
     // Validates an edit whose editor is closed before the program moves the current cell to
     // (ACol, ARow); false when the value was refused.
     bool settleClosedEdit(int ACol, int ARow);
+    // A value waits for validation with no editor left open (the program ended its edit).
+    bool closedEditAwaits() const;
+    // An edit is being put away (closeInplaceEdit, HideEditControl): its value is not left
+    // waiting, whoever puts it away validates it.
+    bool editorGoing() const;
+    // Puts the edit away before cells move under it; false when its value was refused: the edit
+    // goes on over its cell, and the cells stay where they are.
+    bool editPutAwayBeforeCellsMove();
+    // The snapshot of (ACol, ARow) is what a value still to be validated is compared with.
+    bool keepsSnapshotOf(int ACol, int ARow) const;
     void scrollClearOfSearchPanel(int ACol, int ARow);
     // Whether a press of the given kind on a fixed cell opens its editor.
     bool opensFixedEditor(int ACol, int ARow, TGridFixedCellEdit How, int X, int Y);

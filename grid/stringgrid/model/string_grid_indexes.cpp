@@ -69,7 +69,8 @@ void TExStringGrid::HideColumns(int FromCol, int ToCol) { p->hideColumns(FromCol
 
 // Also past 511, for a column that stood hidden there: a state taken from a grid comes back whole.
 void TExStringGridPrivate::hideColumns(int FromCol, int ToCol) {
-    q.HideInplaceEdit();
+    // A refused value keeps its edit on its cell: the columns stay.
+    if (!editPutAwayBeforeCellsMove()) return;
     THiddenColumns& hidden = FHiddenCols;
     for (int c = std::max(FromCol, 0); c <= ToCol; ++c) {
         if (hidden.IsHidden(c) || c >= q.TotalColCount() || q.ColCount() <= 1) continue;
@@ -92,7 +93,8 @@ void TExStringGridPrivate::hideColumns(int FromCol, int ToCol) {
 }
 
 void TExStringGrid::UnHideColumns(int FromCol, int ToCol) {
-    HideInplaceEdit();
+    // A refused value keeps its edit on its cell: the columns stay hidden.
+    if (!p->editPutAwayBeforeCellsMove()) return;
     THiddenColumns& hidden = p->FHiddenCols;
     // A column hidden past 511 shows again as any other.
     for (int c = std::max(FromCol, 0); c <= ToCol && c < hidden.Size(); ++c) {
@@ -206,8 +208,7 @@ void TExStringGrid::HideRows(int FromRow, int ToRow) {
     for (int i = FromRow; i <= ToRow && i < TotalRowCount(); ++i)
         if (!IsHiddenRow(i) && i != footer) shown.push_back(i);
     keepOneRow(shown, RowCount());
-    if (shown.empty()) return;
-    HideInplaceEdit();
+    if (shown.empty() || !p->editPutAwayBeforeCellsMove()) return;
     THiddenRows& items = p->FGridItems;
     // The shown rows of the range follow each other on screen from d on.
     const int d = DisplRowIndex(FromRow);
@@ -256,8 +257,7 @@ void TExStringGrid::UnHideRows(int FromRow, int ToRow) {
     std::vector<int> found;
     for (int i = 0; i < items.Count(); ++i)
         if (!items.FromRowList(i) && items.Idx(i) >= FromRow && items.Idx(i) <= ToRow) found.push_back(i);
-    if (!found.empty()) {
-        HideInplaceEdit();
+    if (!found.empty() && p->editPutAwayBeforeCellsMove()) {
         std::stable_sort(found.begin(), found.end(), [&](int a, int b) { return items.Idx(a) < items.Idx(b); });
         const bool showModified = p->ShowModified->Enabled;
         p->ShowModified->Enabled = false;
@@ -293,6 +293,8 @@ void TExStringGrid::HideRowList(const TIntList& RowList) {
         const int r = RowList.GetInteger(i);
         if (r >= 0 && r < RowCount() && (rows.empty() || r > rows.back())) rows.push_back(r);
     }
+    // A refused value keeps its edit on its cell: the rows stay.
+    if (!rows.empty() && !p->editPutAwayBeforeCellsMove()) return;
     p->hideRowLevel(rows);
 }
 
@@ -334,8 +336,7 @@ void TExStringGrid::UnHideRowList() {
     std::vector<int> found;
     for (int i = 0; i < items.Count(); ++i)
         if (items.FromRowList(i) && items.Level(i) == level) found.push_back(i);
-    if (level < 0 || found.empty()) return;
-    HideInplaceEdit();
+    if (level < 0 || found.empty() || !p->editPutAwayBeforeCellsMove()) return;
     if (Row() >= RowCount()) MoveColRow(FixedCols(), std::min(FixedRows(), RowCount() - 1), true, true);
     p->showHeldRows(found, false);
     CellControlsUpdate(false);

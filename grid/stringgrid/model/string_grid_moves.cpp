@@ -43,7 +43,7 @@ void TExStringGridPrivate::shiftCellControls(TShownRow From, TShownRow To) {
 
 void TExStringGrid::MoveColumn(int FromIndex, int ToIndex) {
     // An open edit goes into its own cell before that cell moves away from under the editor.
-    if (shifted(Col(), FromIndex, ToIndex) != Col()) HideInplaceEdit();
+    if (shifted(Col(), FromIndex, ToIndex) != Col() && !p->editPutAwayBeforeCellsMove()) return;
     if (p->FColumnOrder->Count() == 0) SetColumnOrder();
     TBaseGrid::MoveColumn(FromIndex, ToIndex);
 }
@@ -51,7 +51,7 @@ void TExStringGrid::MoveColumn(int FromIndex, int ToIndex) {
 void TExStringGrid::MoveRow(int FromIndex, int ToIndex) {
     // The last row is the floating footer's own: no row moves onto it or off it.
     if (p->isFooterRow(ToIndex) || p->isFooterRow(FromIndex)) return;
-    if (shifted(Row(), FromIndex, ToIndex) != Row()) HideInplaceEdit();
+    if (shifted(Row(), FromIndex, ToIndex) != Row() && !p->editPutAwayBeforeCellsMove()) return;
     TBaseGrid::MoveRow(FromIndex, ToIndex);
 }
 

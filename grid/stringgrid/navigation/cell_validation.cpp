@@ -85,7 +85,7 @@ static void reopenOnRefusal(TExStringGrid& Grid, TExStringGridPrivate& p, int AC
 
 bool TExStringGrid::ValidateCell(const QString& NewValue) {
     if (!p->Editing.AwaitsValidation || p->FValidating) return true;
-    p->Editing.AwaitsValidation = false;
+    p->Editing.AwaitsValidation = p->Editing.CarriesClosedEdit = false;
     bool valid = true;
     {
         ValidationScope scope(*this, p->FValidating);
@@ -138,7 +138,7 @@ bool TExStringGrid::ValidateCell(const QString& NewValue) {
 
 bool TExStringGrid::ValidateCellWide(const QString& NewValue) {
     if (!p->Editing.AwaitsValidation || p->FValidating) return true;
-    p->Editing.AwaitsValidation = false;
+    p->Editing.AwaitsValidation = p->Editing.CarriesClosedEdit = false;
     bool valid = true;
     ValidationScope scope(*this, p->FValidating);
     const int acol = p->real(p->FOldCol).Value, arow = p->FOldRow;
@@ -172,6 +172,9 @@ bool TExStringGrid::ValidateCellWide(const QString& NewValue) {
 }
 
 void TExStringGrid::SaveCellState(int ACol, int ARow) {
+    // The value of an edit the program closed on this cell is still to be validated against the
+    // cell as it was before that edit: a new edit there, a click or a key keeps that snapshot.
+    if (p->keepsSnapshotOf(ACol, ARow)) return;
     p->FOldCol = TShownCol(ACol);
     p->FOldRow = ARow;
     // The text a merged range shows is its base cell's.

@@ -395,8 +395,9 @@ void TExStringGridPrivate::sortRange(int Left, int Right, const std::function<vo
 // ---- sorts of the normal rows
 
 void TExStringGridPrivate::sortNormalRows(bool Plain, const std::function<void(int First, int Last)>& SortRows) {
-    // An open editor's value goes to its own row before the rows move under it.
-    q.HideInplaceEdit();
+    // An open editor's value goes to its own row before the rows move under it; a refused one
+    // keeps the rows where they are.
+    if (!editPutAwayBeforeCellsMove()) return;
     if (!sortXRefFits()) q.InitSortXRef();
     const std::vector<QString> column0 = keptColumn0(q);
     const int topRow = q.TopRow();
@@ -484,7 +485,7 @@ void TExStringGrid::QSortGroupIndexed() {
 }
 
 void TExStringGrid::QUnSort() {
-    HideInplaceEdit();
+    if (!p->editPutAwayBeforeCellsMove()) return;
     TIntList& x = *p->FSortRowXRef;
     TIntList& copy = *p->FUnSortRowXRef;
     copy.Clear();
