@@ -10948,10 +10948,9 @@ TEST(HiddenPartsOperations, TextWrittenIntoARangeBetweenItsFirstColumnsTakenOutE
     expectRangeStepsAsWithNothingHidden({{{RemoveCol, Name}, {WriteText, 0}, {RemoveCol, Name}}});
 }
 
-// The same with a colour written along: it ends in the first cell alone.
-// Fails: the hidden first column took the colour as the first cell standing for the range went;
-// written again through the next one, shown again, that one keeps the colour too.
-TEST(HiddenPartsOperations, DISABLED_ColourWrittenIntoARangeBetweenItsFirstColumnsTakenOutEndsAsWithNothingHidden) {
+// The same with a colour written along: it ends in the first cell alone; the next cell, which
+// stood for the range last, gets back its own looks, also in a fixed column.
+TEST(HiddenPartsOperations, ColourWrittenIntoARangeBetweenItsFirstColumnsTakenOutEndsAsWithNothingHidden) {
     expectRangeStepsAsWithNothingHidden({{{RemoveCol, Name}, {WriteText, 0}, {RemoveCol, Name}}}, true);
 }
 

@@ -125,7 +125,17 @@ void keepPlainLooks(TExStringGrid& Grid, TCellProperties& Cell, const QString& H
     TVAlignment valign = vtaTop;
     bool wrap = Grid.WordWrap;
     TCellGradientDirection gradient = GradientVertical;
+    // A record is made before its cell joins a range, while a merged cell counts as fixed or not
+    // by its range's first cell: the cell is judged alone, as it was then.
+    const bool base = Cell.IsBaseCell();
+    const int spanX = Cell.CellSpanX(), spanY = Cell.CellSpanY();
+    Cell.SetIsBaseCell(true);
+    Cell.SetCellSpanX(-1);
+    Cell.SetCellSpanY(-1);
     Grid.GetDefaultVisualProperties(col, row, font, brush, colorTo, mirrorColor, mirrorColorTo, align, valign, wrap, gradient);
+    Cell.SetIsBaseCell(base);
+    Cell.SetCellSpanX(spanX);
+    Cell.SetCellSpanY(spanY);
     plain.SetAlignment(align);
     plain.SetVAlignment(valign);
     plain.SetWordWrap(wrap);
