@@ -10722,6 +10722,14 @@ TEST(HiddenPartsOperations, TextEditorTakesTheLookOfTheCellItEdits) {
 
 namespace {
 
+// A range over the shown columns Name .. Last on Rows rows from Top, merged where they are
+// stored, loses its first column.
+void mergeFromNameThenTakeItOut(TTestColumnGrid& g, int Last, int Top, int Rows) {
+    const int name = g.RealColIndex(Name);
+    g.MergeCells(name, Top, g.RealColIndex(Last) - name + 1, Rows);
+    g.RemoveCols(name, 1);
+}
+
 // A range over Name .. Note on rows 1 and 2 loses Name, then its last row: a hidden row inside it
 // is its end now. Mode, standing first for it, hidden and shown again keeps its own texts.
 TEST(HiddenPartsOperations, RangeLosingItsFirstColumnAndLastRowKeepsItsTextsAcrossAColumnHidden) {
@@ -10729,9 +10737,7 @@ TEST(HiddenPartsOperations, RangeLosingItsFirstColumnAndLastRowKeepsItsTextsAcro
         "range losing its first column and last row",
         [](TTwin& t) {
             TTestColumnGrid& g = *t.grid;
-            const int name = g.RealColIndex(Name);
-            g.MergeCells(name, 1, g.RealColIndex(Note) - name + 1, 2);
-            g.RemoveCols(name, 1);
+            mergeFromNameThenTakeItOut(g, Note, 1, 2);
             g.RemoveRows(2, 1);
             const int mode = g.RealColIndex(Name);
             g.HideColumn(mode);
@@ -10787,9 +10793,7 @@ TEST(HiddenPartsOperations, CellDraggedOntoALoneStandInKeepsItThroughItsRowHidde
     ScriptedClipboard clipboard;
     const auto run = [](TTwin& t) {
         TTestColumnGrid& g = *t.grid;
-        const int name = g.RealColIndex(Name);
-        g.MergeCells(name, 2, g.RealColIndex(Mode) - name + 1, 1);
-        g.RemoveCols(name, 1);
+        mergeFromNameThenTakeItOut(g, Mode, 2, 1);
         g.Navigation().AllowFmtClipboard = true;
         g.Navigation().AllowClipboardAlways = true;
         g.DragDropSettings().OleDropSource = true;
@@ -10966,9 +10970,7 @@ TEST(HiddenPartsOperations, RangeClearedWholeAfterLosingItsFirstColumnStaysClear
         "cleared",
         [](TTwin& t) {
             TTestColumnGrid& g = *t.grid;
-            const int left = g.RealColIndex(Name);
-            g.MergeCells(left, 2, g.RealColIndex(Lock) - left + 1, 3);
-            g.RemoveCols(left, 1);
+            mergeFromNameThenTakeItOut(g, Lock, 2, 3);
             g.SetSelection({Name, 2, Mode, 4});
             g.ClearSelection();
             const QStringList out{t.cells()};
@@ -11040,9 +11042,7 @@ TEST(HiddenPartsOperations, ColumnPutInBeforeARangeShowingInOneColumnStaysOutAsA
         "column put in before a range",
         [](TTwin& t) {
             TTestColumnGrid& g = *t.grid;
-            const int left = g.RealColIndex(Name);
-            g.MergeCells(left, 2, g.RealColIndex(Mode) - left + 1, 3);
-            g.RemoveCols(left, 1);
+            mergeFromNameThenTakeItOut(g, Mode, 2, 3);
             g.InsertCols(g.RealColIndex(Name), 1);
             const int row = g.RealRowIndex(3), col = g.RealColIndex(Mode);
             g.HideRow(row);
