@@ -11055,3 +11055,25 @@ TEST(HiddenPartsOperations, ColumnPutInBeforeARangeShowingInOneColumnStaysOutAsA
 }
 
 }  // namespace
+
+namespace {
+
+// A range from the hidden column over Lock, a fixed column, shows in Lock's cell: a colour written
+// there is the range's once the column shows again, and Lock, split off, paints as the fixed cells
+// of its column do.
+TEST(HiddenPartsOperations, FixedCellThatStoodForARangeGetsBackItsLooksAsTheRangesFirstColumnShows) {
+    TTwin t({Lock, -1});
+    TTestColumnGrid& g = *t.grid;
+    const int ghost = Lock, lock = Lock + 1;
+    g.UnHideColumn(ghost);
+    g.MergeCells(ghost, 2, 2, 3);
+    g.HideColumn(ghost);
+    const QString fixed = t.painted(Lock, 1);
+    g.SetColors(lock, 2, clAqua);
+    g.UnHideColumn(ghost);
+    EXPECT_EQ(g.Colors(ghost, 2), clAqua);
+    g.SplitCells(ghost, 2);
+    EXPECT_EQ(t.painted(lock, 2), fixed);
+}
+
+}  // namespace
