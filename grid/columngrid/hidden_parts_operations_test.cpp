@@ -11077,3 +11077,24 @@ TEST(HiddenPartsOperations, FixedCellThatStoodForARangeGetsBackItsLooksAsTheRang
 }
 
 }  // namespace
+
+namespace {
+
+// The same with Lock's cell coloured of its own, as the cell above it is: split off, it paints as
+// that one. Fails: Lock's cell gets the looks the range's first cell had, its own colour is lost.
+TEST(HiddenPartsOperations, DISABLED_CellThatStoodForARangeGetsBackItsOwnColourAsTheRangesFirstColumnShows) {
+    TTwin t({Lock, -1});
+    TTestColumnGrid& g = *t.grid;
+    const int ghost = Lock, lock = Lock + 1;
+    g.UnHideColumn(ghost);
+    for (const int row : {1, 2}) g.SetColors(lock, row, clRed);
+    g.MergeCells(ghost, 2, 2, 3);
+    g.HideColumn(ghost);
+    g.SetColors(lock, 2, clAqua);
+    g.UnHideColumn(ghost);
+    EXPECT_EQ(g.Colors(ghost, 2), clAqua);
+    g.SplitCells(ghost, 2);
+    EXPECT_EQ(t.painted(lock, 2), t.painted(lock, 1));
+}
+
+}  // namespace
