@@ -11081,8 +11081,8 @@ TEST(HiddenPartsOperations, FixedCellThatStoodForARangeGetsBackItsLooksAsTheRang
 namespace {
 
 // The same with Lock's cell coloured of its own, as the cell above it is: split off, it paints as
-// that one. Fails: Lock's cell gets the looks the range's first cell had, its own colour is lost.
-TEST(HiddenPartsOperations, DISABLED_CellThatStoodForARangeGetsBackItsOwnColourAsTheRangesFirstColumnShows) {
+// that one, not with the looks the range's first cell had.
+TEST(HiddenPartsOperations, CellThatStoodForARangeGetsBackItsOwnColourAsTheRangesFirstColumnShows) {
     TTwin t({Lock, -1});
     TTestColumnGrid& g = *t.grid;
     const int ghost = Lock, lock = Lock + 1;
