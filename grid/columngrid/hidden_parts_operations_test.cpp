@@ -10722,6 +10722,14 @@ TEST(HiddenPartsOperations, TextEditorTakesTheLookOfTheCellItEdits) {
 
 namespace {
 
+// A range over the shown columns Name .. Last on Rows rows from Top, merged where they are
+// stored, loses its first column.
+void mergeFromNameThenTakeItOut(TTestColumnGrid& g, int Last, int Top, int Rows) {
+    const int name = g.RealColIndex(Name);
+    g.MergeCells(name, Top, g.RealColIndex(Last) - name + 1, Rows);
+    g.RemoveCols(name, 1);
+}
+
 // A range over Name .. Note on rows 1 and 2 loses Name, then its last row: a hidden row inside it
 // is its end now. Mode, standing first for it, hidden and shown again keeps its own texts.
 TEST(HiddenPartsOperations, RangeLosingItsFirstColumnAndLastRowKeepsItsTextsAcrossAColumnHidden) {
@@ -10729,9 +10737,7 @@ TEST(HiddenPartsOperations, RangeLosingItsFirstColumnAndLastRowKeepsItsTextsAcro
         "range losing its first column and last row",
         [](TTwin& t) {
             TTestColumnGrid& g = *t.grid;
-            const int name = g.RealColIndex(Name);
-            g.MergeCells(name, 1, g.RealColIndex(Note) - name + 1, 2);
-            g.RemoveCols(name, 1);
+            mergeFromNameThenTakeItOut(g, Note, 1, 2);
             g.RemoveRows(2, 1);
             const int mode = g.RealColIndex(Name);
             g.HideColumn(mode);
@@ -10787,9 +10793,7 @@ TEST(HiddenPartsOperations, CellDraggedOntoALoneStandInKeepsItThroughItsRowHidde
     ScriptedClipboard clipboard;
     const auto run = [](TTwin& t) {
         TTestColumnGrid& g = *t.grid;
-        const int name = g.RealColIndex(Name);
-        g.MergeCells(name, 2, g.RealColIndex(Mode) - name + 1, 1);
-        g.RemoveCols(name, 1);
+        mergeFromNameThenTakeItOut(g, Mode, 2, 1);
         g.Navigation().AllowFmtClipboard = true;
         g.Navigation().AllowClipboardAlways = true;
         g.DragDropSettings().OleDropSource = true;
@@ -10948,10 +10952,9 @@ TEST(HiddenPartsOperations, TextWrittenIntoARangeBetweenItsFirstColumnsTakenOutE
     expectRangeStepsAsWithNothingHidden({{{RemoveCol, Name}, {WriteText, 0}, {RemoveCol, Name}}});
 }
 
-// The same with a colour written along: it ends in the first cell alone.
-// Fails: the hidden first column took the colour as the first cell standing for the range went;
-// written again through the next one, shown again, that one keeps the colour too.
-TEST(HiddenPartsOperations, DISABLED_ColourWrittenIntoARangeBetweenItsFirstColumnsTakenOutEndsAsWithNothingHidden) {
+// The same with a colour written along: it ends in the first cell alone; the next cell, which
+// stood for the range last, gets back its own looks, also in a fixed column.
+TEST(HiddenPartsOperations, ColourWrittenIntoARangeBetweenItsFirstColumnsTakenOutEndsAsWithNothingHidden) {
     expectRangeStepsAsWithNothingHidden({{{RemoveCol, Name}, {WriteText, 0}, {RemoveCol, Name}}}, true);
 }
 
@@ -10967,9 +10970,7 @@ TEST(HiddenPartsOperations, RangeClearedWholeAfterLosingItsFirstColumnStaysClear
         "cleared",
         [](TTwin& t) {
             TTestColumnGrid& g = *t.grid;
-            const int left = g.RealColIndex(Name);
-            g.MergeCells(left, 2, g.RealColIndex(Lock) - left + 1, 3);
-            g.RemoveCols(left, 1);
+            mergeFromNameThenTakeItOut(g, Lock, 2, 3);
             g.SetSelection({Name, 2, Mode, 4});
             g.ClearSelection();
             const QStringList out{t.cells()};
@@ -11041,9 +11042,7 @@ TEST(HiddenPartsOperations, ColumnPutInBeforeARangeShowingInOneColumnStaysOutAsA
         "column put in before a range",
         [](TTwin& t) {
             TTestColumnGrid& g = *t.grid;
-            const int left = g.RealColIndex(Name);
-            g.MergeCells(left, 2, g.RealColIndex(Mode) - left + 1, 3);
-            g.RemoveCols(left, 1);
+            mergeFromNameThenTakeItOut(g, Mode, 2, 3);
             g.InsertCols(g.RealColIndex(Name), 1);
             const int row = g.RealRowIndex(3), col = g.RealColIndex(Mode);
             g.HideRow(row);
@@ -11053,6 +11052,49 @@ TEST(HiddenPartsOperations, ColumnPutInBeforeARangeShowingInOneColumnStaysOutAsA
             return QStringList{shownMerges(t), t.cells()};
         },
         {}, true);
+}
+
+}  // namespace
+
+namespace {
+
+// A range from the hidden column over Lock, a fixed column, shows in Lock's cell: a colour written
+// there is the range's once the column shows again, and Lock, split off, paints as the fixed cells
+// of its column do.
+TEST(HiddenPartsOperations, FixedCellThatStoodForARangeGetsBackItsLooksAsTheRangesFirstColumnShows) {
+    TTwin t({Lock, -1});
+    TTestColumnGrid& g = *t.grid;
+    const int ghost = Lock, lock = Lock + 1;
+    g.UnHideColumn(ghost);
+    g.MergeCells(ghost, 2, 2, 3);
+    g.HideColumn(ghost);
+    const QString fixed = t.painted(Lock, 1);
+    g.SetColors(lock, 2, clAqua);
+    g.UnHideColumn(ghost);
+    EXPECT_EQ(g.Colors(ghost, 2), clAqua);
+    g.SplitCells(ghost, 2);
+    EXPECT_EQ(t.painted(lock, 2), fixed);
+}
+
+}  // namespace
+
+namespace {
+
+// The same with Lock's cell coloured of its own, as the cell above it is: split off, it paints as
+// that one, not with the looks the range's first cell had.
+TEST(HiddenPartsOperations, CellThatStoodForARangeGetsBackItsOwnColourAsTheRangesFirstColumnShows) {
+    TTwin t({Lock, -1});
+    TTestColumnGrid& g = *t.grid;
+    const int ghost = Lock, lock = Lock + 1;
+    g.UnHideColumn(ghost);
+    for (const int row : {1, 2}) g.SetColors(lock, row, clRed);
+    g.MergeCells(ghost, 2, 2, 3);
+    g.HideColumn(ghost);
+    g.SetColors(lock, 2, clAqua);
+    g.UnHideColumn(ghost);
+    EXPECT_EQ(g.Colors(ghost, 2), clAqua);
+    g.SplitCells(ghost, 2);
+    EXPECT_EQ(t.painted(lock, 2), t.painted(lock, 1));
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ void MergesRegainingColumn(TExStringGrid& Grid, int Col) {
         int stood = next;
         for (auto k = chain.rbegin(); k != chain.rend() && !Grid.IsHiddenRow(m.Top.Value); ++k) {
             const THeldColumnMerge& link = held[*k];
-            handWrittenToBase(Grid, {link.Col, m.Top.Value}, {stood, m.Top.Value}, link.Shown, link.Look);
+            handWrittenToBase(Grid, {link.Col, m.Top.Value}, {stood, m.Top.Value}, link.Shown, link.Look, true);
             stood = link.Col;
         }
         done.insert(done.end(), chain.begin() + 1, chain.end());

@@ -181,7 +181,6 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
     // Cells that stood for it before (rows put in before them, or out of view) hold what was
     // written into them meanwhile, the oldest first.
     const TStoredCell base{Box.Left, FGrid.RealRowIndex(Box.Top)};
-    const QString ownLook = lookAt(FGrid, base.Col, base.Row);
     for (const TLentCell& lent : held->second.Lent)
         if (const int row = FGrid.DisplRowIndex(lent.Row); FGrid.IsHiddenRow(lent.Row) || (row > Box.Top && row <= Box.Bottom))
             handWrittenToBase(FGrid, base, {lent.Col, lent.Row}, lent.Shown, lent.Look);
@@ -190,10 +189,10 @@ void TRowsComingBack::takeBackWritten(const TRange& Range, const TRect& Box) {
         if (listed(FPlaces, r)) continue;
         if (!handWrittenToBase(FGrid, base, {Box.Left, FGrid.RealRowIndex(r)}, held->second.Shown, held->second.Look)) return;
         // The cell the looks went to may itself stand for a range whose first column is hidden:
-        // they were written into that range too, also looks alike its own, which are those it came
-        // back with.
+        // they were written into that range too, also looks alike its own, which stay those it
+        // held when it began to stand for that range.
         for (THeldColumnMerge& m : TExStringGridPrivate::of(FGrid).FHiddenCols.HeldMerges())
-            if (m.Top.Value == base.Row && firstShownOf(FGrid, m) == Box.Left) m.Look = writtenOver(ownLook);
+            if (m.Top.Value == base.Row && firstShownOf(FGrid, m) == Box.Left) m.Look = writtenOver(m.Look);
         return;
     }
 }

@@ -113,6 +113,22 @@ TCellProperties* recordAt(TExStringGrid& Grid, int Col, int Row) {
     return Grid.GetCellProperties(Col, Grid.DisplRowIndex(Row));
 }
 
+// Looks as one text: a font name may hold blanks, none holds this.
+const QChar LookSeparator = u'\t';
+
+// The looks OwnLook tells of (lookAt), back on the cell; its picture is not among them.
+void putBackLooks(TCellProperties& Cell, const QString& OwnLook) {
+    const QStringList own = OwnLook.split(LookSeparator);
+    int field = 0;
+    forEachLook([&](auto Get, auto Set) {
+        using T = std::remove_cv_t<decltype((Cell.*Get)())>;
+        if (field >= own.size()) return;
+        const QString& value = own[field++];
+        if constexpr (std::is_same_v<T, QString>) (Cell.*Set)(value);
+        else (Cell.*Set)(static_cast<T>(value.toLongLong()));
+    });
+}
+
 // A cell that lent its looks to a range had those of a new record (or none): it gets them back
 // rather than the looks the range's first cell had, which are no cell's own.
 void keepPlainLooks(TExStringGrid& Grid, TCellProperties& Cell, const QString& HeldLook) {
@@ -125,7 +141,17 @@ void keepPlainLooks(TExStringGrid& Grid, TCellProperties& Cell, const QString& H
     TVAlignment valign = vtaTop;
     bool wrap = Grid.WordWrap;
     TCellGradientDirection gradient = GradientVertical;
+    // A record is made before its cell joins a range, while a merged cell counts as fixed or not
+    // by its range's first cell: the cell is judged alone, as it was then.
+    const bool base = Cell.IsBaseCell();
+    const int spanX = Cell.CellSpanX(), spanY = Cell.CellSpanY();
+    Cell.SetIsBaseCell(true);
+    Cell.SetCellSpanX(-1);
+    Cell.SetCellSpanY(-1);
     Grid.GetDefaultVisualProperties(col, row, font, brush, colorTo, mirrorColor, mirrorColorTo, align, valign, wrap, gradient);
+    Cell.SetIsBaseCell(base);
+    Cell.SetCellSpanX(spanX);
+    Cell.SetCellSpanY(spanY);
     plain.SetAlignment(align);
     plain.SetVAlignment(valign);
     plain.SetWordWrap(wrap);
@@ -136,7 +162,7 @@ void keepPlainLooks(TExStringGrid& Grid, TCellProperties& Cell, const QString& H
     plain.SetBrushColorTo(colorTo);
     plain.SetGradientDirection(gradient);
     plain.SetBrushColor(brush.Color);
-    if (!HeldLook.isEmpty() && looksOf(plain).join(' ') != HeldLook) return;
+    if (!HeldLook.isEmpty() && looksOf(plain).join(LookSeparator) != HeldLook) return;
     forEachLook([&](auto Get, auto Set) { (Cell.*Set)((plain.*Get)()); });
 }
 
@@ -144,7 +170,7 @@ void keepPlainLooks(TExStringGrid& Grid, TCellProperties& Cell, const QString& H
 const QString WrittenMark = QStringLiteral("written:");
 }  // namespace
 
-QString writtenOver(const QString& OwnLook) { return WrittenMark + OwnLook; }
+QString writtenOver(const QString& OwnLook) { return OwnLook.startsWith(WrittenMark) ? OwnLook : WrittenMark + OwnLook; }
 
 QString lookAt(TExStringGrid& Grid, int Col, int Row) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
@@ -157,7 +183,7 @@ QString lookAt(TExStringGrid& Grid, int Col, int Row) {
     if (const TCellGraphic* g = hidden ? nullptr : p.cellGraphic(TRealCol(Col), row))
         look << QString::number(reinterpret_cast<quintptr>(g)) << QString::number(g->CellType) << QString::number(g->CellIndex)
              << QString::number(g->CellHAlign) << QString::number(g->CellVAlign);
-    return look.join(' ');
+    return look.join(LookSeparator);
 }
 
 void swapLooksAt(TExStringGrid& Grid, int ACol, int ARow, int BCol, int BRow) {
@@ -175,7 +201,8 @@ void swapLooksAt(TExStringGrid& Grid, int ACol, int ARow, int BCol, int BRow) {
     Grid.SetGraphicObjectEx(BCol, br, picture, owned);
 }
 
-bool handWrittenToBase(TExStringGrid& Grid, TStoredCell Base, TStoredCell Stood, const QString& Own, const QString& OwnLook) {
+bool handWrittenToBase(TExStringGrid& Grid, TStoredCell Base, TStoredCell Stood, const QString& Own, const QString& OwnLook,
+                       bool OwnLooksKept) {
     if (const QString written = Grid.AllGridCells(Stood.Col, Stood.Row); written != Own) {
         Grid.SetAllGridCells(Base.Col, Base.Row, written);
         Grid.SetAllGridCells(Stood.Col, Stood.Row, Own);
@@ -184,7 +211,9 @@ bool handWrittenToBase(TExStringGrid& Grid, TStoredCell Base, TStoredCell Stood,
     const QString own = marked ? OwnLook.mid(WrittenMark.size()) : OwnLook;
     if (!marked && lookAt(Grid, Stood.Col, Stood.Row) == own) return false;
     swapLooksAt(Grid, Base.Col, Base.Row, Stood.Col, Stood.Row);
-    if (TCellProperties* cell = recordAt(Grid, Stood.Col, Stood.Row)) keepPlainLooks(Grid, *cell, own);
+    TCellProperties* cell = recordAt(Grid, Stood.Col, Stood.Row);
+    if (cell && OwnLooksKept && !own.isEmpty()) putBackLooks(*cell, own);
+    else if (cell) keepPlainLooks(Grid, *cell, own);
     return true;
 }
 

@@ -59,8 +59,10 @@ struct TStoredCell {
 // What was written into the cell Stood while it stood for a range is the range's and goes to the
 // range's first cell Base: what Stood holds unlike Own and OwnLook, which it held of its own. Stood
 // gets back Own; written looks change places with Base's former ones, and a cell whose own looks
-// were those of a new record gets them back. True when looks were moved.
-bool handWrittenToBase(TExStringGrid& Grid, TStoredCell Base, TStoredCell Stood, const QString& Own, const QString& OwnLook);
+// were those of a new record gets them back, or, with OwnLooksKept (OwnLook holds the looks it had
+// as it began to stand for the range), whatever they were. True when looks were moved.
+bool handWrittenToBase(TExStringGrid& Grid, TStoredCell Base, TStoredCell Stood, const QString& Own, const QString& OwnLook,
+                       bool OwnLooksKept = false);
 // What was written into a range split meanwhile goes to its first cell, as long as the cell that
 // stood for it still shows it.
 void splitStandInToBase(TExStringGrid& Grid, const TSplitStandIn& Split);
