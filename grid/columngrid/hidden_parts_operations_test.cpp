@@ -11059,42 +11059,26 @@ TEST(HiddenPartsOperations, ColumnPutInBeforeARangeShowingInOneColumnStaysOutAsA
 namespace {
 
 // A range from the hidden column over Lock, a fixed column, shows in Lock's cell: a colour written
-// there is the range's once the column shows again, and Lock, split off, paints as the fixed cells
-// of its column do.
-TEST(HiddenPartsOperations, FixedCellThatStoodForARangeGetsBackItsLooksAsTheRangesFirstColumnShows) {
-    TTwin t({Lock, -1});
-    TTestColumnGrid& g = *t.grid;
-    const int ghost = Lock, lock = Lock + 1;
-    g.UnHideColumn(ghost);
-    g.MergeCells(ghost, 2, 2, 3);
-    g.HideColumn(ghost);
-    const QString fixed = t.painted(Lock, 1);
-    g.SetColors(lock, 2, clAqua);
-    g.UnHideColumn(ghost);
-    EXPECT_EQ(g.Colors(ghost, 2), clAqua);
-    g.SplitCells(ghost, 2);
-    EXPECT_EQ(t.painted(lock, 2), fixed);
-}
-
-}  // namespace
-
-namespace {
-
-// The same with Lock's cell coloured of its own, as the cell above it is: split off, it paints as
-// that one, not with the looks the range's first cell had.
-TEST(HiddenPartsOperations, CellThatStoodForARangeGetsBackItsOwnColourAsTheRangesFirstColumnShows) {
-    TTwin t({Lock, -1});
-    TTestColumnGrid& g = *t.grid;
-    const int ghost = Lock, lock = Lock + 1;
-    g.UnHideColumn(ghost);
-    for (const int row : {1, 2}) g.SetColors(lock, row, clRed);
-    g.MergeCells(ghost, 2, 2, 3);
-    g.HideColumn(ghost);
-    g.SetColors(lock, 2, clAqua);
-    g.UnHideColumn(ghost);
-    EXPECT_EQ(g.Colors(ghost, 2), clAqua);
-    g.SplitCells(ghost, 2);
-    EXPECT_EQ(t.painted(lock, 2), t.painted(lock, 1));
+// there is the range's once the column shows again, and Lock, split off, paints as the cell above
+// it does: as the fixed cells of its column, or with a colour of its own it had before the merge,
+// not with the looks the range's first cell had.
+TEST(HiddenPartsOperations, CellThatStoodForARangeGetsBackItsOwnLooksAsTheRangesFirstColumnShows) {
+    for (const bool ownColour : {false, true}) {
+        SCOPED_TRACE(ownColour ? "own colour" : "fixed looks");
+        TTwin t({Lock, -1});
+        TTestColumnGrid& g = *t.grid;
+        const int ghost = Lock, lock = Lock + 1;
+        g.UnHideColumn(ghost);
+        if (ownColour)
+            for (const int row : {1, 2}) g.SetColors(lock, row, clRed);
+        g.MergeCells(ghost, 2, 2, 3);
+        g.HideColumn(ghost);
+        g.SetColors(lock, 2, clAqua);
+        g.UnHideColumn(ghost);
+        EXPECT_EQ(g.Colors(ghost, 2), clAqua);
+        g.SplitCells(ghost, 2);
+        EXPECT_EQ(t.painted(lock, 2), t.painted(lock, 1));
+    }
 }
 
 }  // namespace
