@@ -11056,3 +11056,15 @@ TEST(HiddenPartsOperations, ColumnPutInBeforeARangeShowingInOneColumnStaysOutAsA
 }
 
 }  // namespace
+
+namespace {
+
+// A range whose first two columns went out of view one after the other loses its first row: the
+// cells of its next row in those columns stand for it from then on, each keeping its own text
+// and looks when the columns show again, also with a text written before the row went.
+TEST(HiddenPartsOperations, RangeWhoseTwoFirstColumnsAreHiddenLosingItsFirstRowLeavesTheirCellsTheirOwn) {
+    expectRangeStepsAsWithNothingHidden({{{HideCol, Name}, {RemoveRow, 2}}, {{HideCol, Name}, {WriteText, 0}, {RemoveRow, 2}}}, true, false,
+                                        {RowsFirst, ColumnsFirst, EachColumnThenEachRowFromLast});
+}
+
+}  // namespace
