@@ -152,12 +152,15 @@ private:
             for (int r = 1; r < grid->RowCount(); ++r) {
                 // Columns put in between since stand outside the range: the cell standing for it lies past them.
                 int stand = next;
+                // The ranges keep real rows: a filter may still hold rows back.
+                const int real = grid->RealRowIndex(r);
                 for (const THeldColumnMerge& m : TExStringGridPrivate::of(*grid).FHiddenCols.HeldMerges())
-                    if (m.Col == c && m.Top.Value <= r && r <= m.Bottom.Value) stand = std::max(standingFor(*grid, m), next);
+                    if (m.Col == c && m.Top.Value <= real && real <= m.Bottom.Value) stand = std::max(standingFor(*grid, m), next);
                 if (grid->IsBaseCell(stand, r)) out[{c, r}] = {grid->GetCellEx(stand, r)};
             }
             for (const TSplitStandIn& split : TExStringGridPrivate::of(*grid).FHiddenCols.SplitStandIns())
-                if (split.Base == c) out[{c, split.Row.Value}] = {split.Written, true};
+                if (split.Base == c && !grid->IsHiddenRow(split.Row.Value))
+                    out[{c, grid->DisplRowIndex(split.Row.Value)}] = {split.Written, true};
         }
         return out;
     }
@@ -1136,6 +1139,52 @@ TEST(HiddenPartsWalk, ColumnPutInBeforeARangeAfterTwoHiddenColumnsStaysOutAsARow
                  g.UnHideRow(row);
                  g.UnHideColumn(col);
              }),
+    };
+    EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A filter holds back a row above a range that loses its first column to the one hidden after
+// it; a text typed into the range, the range torn by rows moved: the hidden column, shown again
+// while the filter still holds the row back, takes the text as the range's first cell.
+TEST(HiddenPartsWalk, RangeTornUnderAFilterHandsItsTextToItsHiddenFirstColumn) {
+    const auto step = [](const char* Name, std::function<void(TTestStringGrid&)> Run) {
+        return TNamedStep{Name, [=](TTestStringGrid& g) {
+                              Run(g);
+                              return TStepResult(mergedCells(g, true));
+                          }};
+    };
+    TWalk walk{Cols, {2}, {}, {}};
+    walk.Steps = {
+        step("filter",
+             [](TTestStringGrid& g) {
+                 const int col = g.RealColIndex(2);
+                 g.Filter().Clear();
+                 g.Filter().Add()->Column = int16_t(col);
+                 g.Filter().Items(0)->Condition = "!" + g.Cells(col, 1);
+                 g.SetFilterActive(true);
+             }),
+        step("merge", [](TTestStringGrid& g) { g.MergeCells(g.RealColIndex(1), 4, g.RealColIndex(3) - g.RealColIndex(1) + 1, 3); }),
+        // Told as the walk tells it: the hidden column becomes the range's first.
+        TNamedStep{"column taken out",
+                   [](TTestStringGrid& g) {
+                       const int real = g.RealColIndex(1);
+                       const QStringList firsts = hiddenColumnsLeftFirst(g, real);
+                       const std::vector<THandedText> handed = writtenForHiddenFirsts(g, real);
+                       g.RemoveCols(real, 1);
+                       return TStepResult(mergedCells(g, true), {}, firsts, handed);
+                   }},
+        step("typing",
+             [](TTestStringGrid& g) {
+                 g.SetFocus();
+                 g.FocusCell(1, 6);
+                 for (QChar ch : QString("typed")) typeChar(*FocusedControl(), ch);
+                 keyPress(*FocusedControl(), VK_RETURN);
+             }),
+        step("rows moved", [](TTestStringGrid& g) { g.MoveRows(5, 2, 2); }),
     };
     EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
 }
