@@ -1147,27 +1147,35 @@ TEST(HiddenPartsWalk, ColumnPutInBeforeARangeAfterTwoHiddenColumnsStaysOutAsARow
 
 namespace {
 
+// A step telling the merged cells it leaves.
+TNamedStep toldStep(const char* Name, std::function<void(TTestStringGrid&)> Run) {
+    return TNamedStep{Name, [=](TTestStringGrid& g) {
+                          Run(g);
+                          return TStepResult(mergedCells(g, true));
+                      }};
+}
+
+// One more filter level on shown column Col, holding back the rows whose text there is that of
+// display row Row; taken off again when it leaves fewer than two rows under the header.
+void filterLevelOn(TTestStringGrid& g, int Col, int Row) {
+    const int col = g.RealColIndex(Col);
+    g.Filter().Clear();
+    TFilterData& item = *g.Filter().Add();
+    item.Column = int16_t(col);
+    item.Condition = "!" + g.Cells(col, std::min(Row, g.RowCount() - 1));
+    if (g.FilterActive) g.ApplyFilter();
+    else g.SetFilterActive(true);
+    if (g.RowCount() < 3) g.RemoveLastFilter();
+}
+
 // A filter holds back a row above a range that loses its first column to the one hidden after
 // it; a text typed into the range, the range torn by rows moved: the hidden column, shown again
 // while the filter still holds the row back, takes the text as the range's first cell.
 TEST(HiddenPartsWalk, RangeTornUnderAFilterHandsItsTextToItsHiddenFirstColumn) {
-    const auto step = [](const char* Name, std::function<void(TTestStringGrid&)> Run) {
-        return TNamedStep{Name, [=](TTestStringGrid& g) {
-                              Run(g);
-                              return TStepResult(mergedCells(g, true));
-                          }};
-    };
     TWalk walk{Cols, {2}, {}, {}};
     walk.Steps = {
-        step("filter",
-             [](TTestStringGrid& g) {
-                 const int col = g.RealColIndex(2);
-                 g.Filter().Clear();
-                 g.Filter().Add()->Column = int16_t(col);
-                 g.Filter().Items(0)->Condition = "!" + g.Cells(col, 1);
-                 g.SetFilterActive(true);
-             }),
-        step("merge", [](TTestStringGrid& g) { g.MergeCells(g.RealColIndex(1), 4, g.RealColIndex(3) - g.RealColIndex(1) + 1, 3); }),
+        toldStep("filter", [](TTestStringGrid& g) { filterLevelOn(g, 2, 1); }),
+        toldStep("merge", [](TTestStringGrid& g) { g.MergeCells(g.RealColIndex(1), 4, g.RealColIndex(3) - g.RealColIndex(1) + 1, 3); }),
         // Told as the walk tells it: the hidden column becomes the range's first.
         TNamedStep{"column taken out",
                    [](TTestStringGrid& g) {
@@ -1177,14 +1185,37 @@ TEST(HiddenPartsWalk, RangeTornUnderAFilterHandsItsTextToItsHiddenFirstColumn) {
                        g.RemoveCols(real, 1);
                        return TStepResult(mergedCells(g, true), {}, firsts, handed);
                    }},
-        step("typing",
+        toldStep("typing",
              [](TTestStringGrid& g) {
                  g.SetFocus();
                  g.FocusCell(1, 6);
                  for (QChar ch : QString("typed")) typeChar(*FocusedControl(), ch);
                  keyPress(*FocusedControl(), VK_RETURN);
              }),
-        step("rows moved", [](TTestStringGrid& g) { g.MoveRows(5, 2, 2); }),
+        toldStep("rows moved", [](TTestStringGrid& g) { g.MoveRows(5, 2, 2); }),
+    };
+    EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+}
+
+// A range over a hidden column and a row hidden for good, under a filter, loses columns until it
+// shows in one column over three rows; a cell block cut over it takes it whole: a filter level
+// put on and taken off again brings it back over none of its rows.
+TEST(HiddenPartsWalk, RangeCutWholeStaysGoneAsAFilterLevelComesAndGoes) {
+    ScriptedClipboard clipboard;
+    TWalk walk{Cols, {5}, {1}, {}};
+    walk.Steps = {
+        toldStep("merge", [](TTestStringGrid& g) { g.MergeCells(g.RealColIndex(3), 2, g.RealColIndex(5) - g.RealColIndex(3) + 1, 4); }),
+        toldStep("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(4), 1); }),
+        toldStep("row hidden for good", [](TTestStringGrid& g) { g.HideRow(g.RealRowIndex(4)); }),
+        toldStep("filter", [](TTestStringGrid& g) { filterLevelOn(g, 2, 7); }),
+        toldStep("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(4), 1); }),
+        toldStep("cut",
+             [](TTestStringGrid& g) {
+                 g.Navigation().AllowFmtClipboard = true;
+                 g.SetSelection({2, 1, 3, 5});
+                 g.CutSelectionToClipboard();
+             }),
+        toldStep("filter", [](TTestStringGrid& g) { filterLevelOn(g, 2, 2); }),
     };
     EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
 }
