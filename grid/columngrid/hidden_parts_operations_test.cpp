@@ -11068,3 +11068,25 @@ TEST(HiddenPartsOperations, RangeWhoseTwoFirstColumnsAreHiddenLosingItsFirstRowL
 }
 
 }  // namespace
+
+namespace {
+
+// A range whose first two columns went out of view one after the other, torn by rows moved,
+// hands what was written for it to its first cell as those columns show again, in either order:
+// written into the first of them before the second went, or into the cell standing for both.
+TEST(HiddenPartsOperations, RangeWhoseTwoFirstColumnsAreHiddenTornByRowsMovedHandsItsTextToItsFirstCell) {
+    expectRangeStepsAsWithNothingHidden({{{HideCol, Name}, {SwapRowTwoDown, 2}},
+                                         {{HideCol, Name}, {MoveRowUp, 3}},
+                                         {{HideCol, Name}, {WriteText, 0}, {SwapRowTwoDown, 2}},
+                                         {{HideCol, Name}, {WriteText, 0}, {MoveRowUp, 3}},
+                                         {{HideCol, Name}, {HideCol, Name}, {WriteText, 0}, {SwapRowTwoDown, 2}}},
+                                        true, false, {RowsFirst, ColumnsFirst, EachColumnThenEachRowFromLast});
+}
+
+// The same for a range whose first row and column are hidden, with its second row hidden too.
+// Fails: the text written before the rows went stays in the row that stood for the first one.
+TEST(HiddenPartsOperations, DISABLED_RangeWhoseFirstRowAndColumnAreHiddenTornByRowsSwappedHandsItsTextToItsFirstCell) {
+    expectRangeStepsAsWithNothingHidden({{{HideRow, 2}, {HideCol, Name}, {SwapRowTwoDown, 2}}});
+}
+
+}  // namespace

@@ -27,11 +27,25 @@ void passFirstShownLooks(TExStringGrid& Grid, int Col) {
 // them.
 void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
+    std::vector<TSplitStandIn>& split = p.FHiddenCols.SplitStandIns();
+    // A later column of the range, still hidden, stood for Col's: what it was to take is Col's.
+    for (TSplitStandIn& later : split)
+        for (const TSplitStandIn& s : split)
+            if (s.Base == Col && later.Base == s.Col && later.Row == s.Row && Grid.IsHiddenColumn(s.Col)) later.Base = Col;
+    std::vector<TSplitStandIn> handed;
+    std::erase_if(split, [&](const TSplitStandIn& s) {
         if (s.Base != Col) return false;
         splitStandInToBase(Grid, s);
+        handed.push_back(s);
         return true;
     });
+    // Col stands for an earlier column of the range, still hidden: what it took goes on there.
+    for (TSplitStandIn& earlier : split)
+        for (const TSplitStandIn& s : handed)
+            if (earlier.Col == Col && earlier.StoodRow == s.Row) {
+                earlier.Written = Grid.AllGridCells(Col, s.Row.Value);
+                earlier.WrittenLook = lookAt(Grid, Col, s.Row.Value);
+            }
 }
 
 // Before real column Col goes out of view: a range whose first row is hidden and whose cell
