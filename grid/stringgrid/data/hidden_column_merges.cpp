@@ -290,15 +290,32 @@ void HeldMergesFollowRows(TExStringGrid& Grid, const std::function<int(int)>& Mo
     });
 }
 
-void MergesShowingInMovedColumnOnly(TExStringGrid& Grid, int Col) {
+namespace {
+// Range ends at its shown column Last, leaving the hidden ones after it.
+void endAtShownColumn(TExStringGrid& Grid, const TRect& Range, int Last) {
+    ClearMergeData(Grid, Range);
+    MergeIfFree(Grid, TRect{Range.Left, Range.Top, Last, Range.Bottom});
+}
+}  // namespace
+
+void MergesShowingInMovedColumnOnly(TExStringGrid& Grid, int Col, int To) {
     if (Grid.IsHiddenColumn(Col)) return;
     for (int r = 0; r < Grid.RowCount(); ++r) {
         if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
         const TRect range = Grid.FullCell(Col, r);
         r = range.Bottom;
         if (range.Left != Col || range.Right == Col || nextShownCol(Grid, Col, range.Right) >= 0) continue;
-        ClearMergeData(Grid, range);
-        MergeIfFree(Grid, TRect{Col, range.Top, Col, range.Bottom});
+        endAtShownColumn(Grid, range, Col);
+    }
+    // Moved right, the column lands right after To: past a range whose columns after To are all
+    // hidden it shows outside the range, so the range ends at To.
+    if (To <= Col || Grid.IsHiddenColumn(To)) return;
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        if (!Grid.IsMergedCell(To, r)) continue;
+        const TRect range = Grid.FullCell(To, r);
+        r = range.Bottom;
+        if (range.Left <= Col || range.Right == To || nextShownCol(Grid, To, range.Right) >= 0) continue;
+        endAtShownColumn(Grid, range, To);
     }
 }
 
