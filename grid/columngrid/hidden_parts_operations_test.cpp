@@ -11146,19 +11146,25 @@ TEST(HiddenPartsOperations, RangeEndingInTheHiddenColumnAndRowActsAsWithNothingH
 namespace {
 
 // A range over Mode on rows 2 .. 4, taking in the hidden column where it stands right after Mode,
-// so that it shows in Mode alone: Name moved on past Mode lands outside it, as on the grid
-// without the hidden column.
+// so that it shows in Mode alone: Name moved on past Mode lands outside it, and Mode swapped with
+// Flag takes the range along, as on the grid without the hidden column.
 TEST(HiddenPartsOperations, ColumnMovedPastARangeShowingInOneColumnLandsOutsideIt) {
-    expectAsWithNothingHidden(
-        "column moved past a range",
-        [](TTwin& t) {
-            TTestColumnGrid& g = *t.grid;
-            const int mode = g.RealColIndex(Mode), right = g.IsHiddenColumn(mode + 1) ? mode + 1 : mode;
-            g.MergeCells(mode, 2, right - mode + 1, 3);
-            g.MoveColumn(Name, Mode);
-            return QStringList{t.cells(), shownMerges(t)};
-        },
-        {}, true);
+    const std::vector<std::pair<const char*, std::function<void(TTestColumnGrid&)>>> moves{
+        {"Name moved past the range", [](TTestColumnGrid& g) { g.MoveColumn(Name, Mode); }},
+        {"the range's column swapped", [](TTestColumnGrid& g) { g.SwapColumns(Mode, Flag); }},
+        {"a column swapped with the range's", [](TTestColumnGrid& g) { g.SwapColumns(Name, Mode); }},
+    };
+    for (const auto& [name, move] : moves)
+        expectAsWithNothingHidden(
+            name,
+            [move = move](TTwin& t) {
+                TTestColumnGrid& g = *t.grid;
+                const int mode = g.RealColIndex(Mode), right = g.IsHiddenColumn(mode + 1) ? mode + 1 : mode;
+                g.MergeCells(mode, 2, right - mode + 1, 3);
+                move(g);
+                return QStringList{t.cells(), shownMerges(t)};
+            },
+            {}, true);
 }
 
 }  // namespace
