@@ -85,6 +85,9 @@ public:
     // What reached the hidden parts, shown again: a hidden row that does not hold its texts, a
     // text in a hidden column that no cell of that column held. Empty when nothing did.
     QString intruders(const std::set<int>& HiddenCols, const std::set<int>& HiddenRows) const {
+        // Rows a filter holds back show too: a hidden row that came back into a range whose first
+        // row the filter holds stands for it meanwhile, with what was written for the range.
+        grid->SetFilterActive(false);
         grid->UnHideRowsAll();
         const std::map<std::pair<int, int>, TTakenBack> rangeTexts = textsOfRangesLosingFirstColumns();
         grid->UnHideColumnsAll();
@@ -1186,12 +1189,12 @@ TEST(HiddenPartsWalk, RangeTornUnderAFilterHandsItsTextToItsHiddenFirstColumn) {
                        return TStepResult(mergedCells(g, true), {}, firsts, handed);
                    }},
         toldStep("typing",
-             [](TTestStringGrid& g) {
-                 g.SetFocus();
-                 g.FocusCell(1, 6);
-                 for (QChar ch : QString("typed")) typeChar(*FocusedControl(), ch);
-                 keyPress(*FocusedControl(), VK_RETURN);
-             }),
+                 [](TTestStringGrid& g) {
+                     g.SetFocus();
+                     g.FocusCell(1, 6);
+                     for (QChar ch : QString("typed")) typeChar(*FocusedControl(), ch);
+                     keyPress(*FocusedControl(), VK_RETURN);
+                 }),
         toldStep("rows moved", [](TTestStringGrid& g) { g.MoveRows(5, 2, 2); }),
     };
     EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
@@ -1199,25 +1202,34 @@ TEST(HiddenPartsWalk, RangeTornUnderAFilterHandsItsTextToItsHiddenFirstColumn) {
 
 // A range over a hidden column and a row hidden for good, under a filter, loses columns until it
 // shows in one column over three rows; a cell block cut over it takes it whole: a filter level
-// put on and taken off again brings it back over none of its rows.
+// put on and taken off again brings it back over none of its rows. The same where the range was
+// split from one of its shown cells before the filter, and the cut takes its cells.
 TEST(HiddenPartsWalk, RangeCutWholeStaysGoneAsAFilterLevelComesAndGoes) {
-    ScriptedClipboard clipboard;
-    TWalk walk{Cols, {5}, {1}, {}};
-    walk.Steps = {
-        toldStep("merge", [](TTestStringGrid& g) { g.MergeCells(g.RealColIndex(3), 2, g.RealColIndex(5) - g.RealColIndex(3) + 1, 4); }),
-        toldStep("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(4), 1); }),
-        toldStep("row hidden for good", [](TTestStringGrid& g) { g.HideRow(g.RealRowIndex(4)); }),
-        toldStep("filter", [](TTestStringGrid& g) { filterLevelOn(g, 2, 7); }),
-        toldStep("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(4), 1); }),
-        toldStep("cut",
-             [](TTestStringGrid& g) {
-                 g.Navigation().AllowFmtClipboard = true;
-                 g.SetSelection({2, 1, 3, 5});
-                 g.CutSelectionToClipboard();
-             }),
-        toldStep("filter", [](TTestStringGrid& g) { filterLevelOn(g, 2, 2); }),
-    };
-    EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+    for (const bool split : {false, true}) {
+        ScriptedClipboard clipboard;
+        TWalk walk{Cols, {5}, {1}, {}};
+        walk.Steps = {
+            toldStep("merge", [](TTestStringGrid& g) { g.MergeCells(g.RealColIndex(3), 2, g.RealColIndex(5) - g.RealColIndex(3) + 1, 4); }),
+            toldStep("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(4), 1); }),
+            toldStep("row hidden for good", [](TTestStringGrid& g) { g.HideRow(g.RealRowIndex(4)); }),
+            toldStep("split",
+                     [split](TTestStringGrid& g) {
+                         if (!split) return;
+                         const TPoint base = g.BaseCell(g.RealColIndex(4), 4);
+                         g.SplitCells(base.X, base.Y);
+                     }),
+            toldStep("filter", [](TTestStringGrid& g) { filterLevelOn(g, 2, 7); }),
+            toldStep("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(4), 1); }),
+            toldStep("cut",
+                     [](TTestStringGrid& g) {
+                         g.Navigation().AllowFmtClipboard = true;
+                         g.SetSelection({2, 1, 3, 5});
+                         g.CutSelectionToClipboard();
+                     }),
+            toldStep("filter", [](TTestStringGrid& g) { filterLevelOn(g, 2, 2); }),
+        };
+        EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+    }
 }
 
 }  // namespace

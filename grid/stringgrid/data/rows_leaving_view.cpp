@@ -296,12 +296,13 @@ void StandInsInHoldNothingWritten(TExStringGrid& Grid, const TRect& Cells) {
     });
 }
 
-void HeldMergesOfRangeGone(TExStringGrid& Grid, const TRect& Range) {
+void HeldMergesOfRangeGone(TExStringGrid& Grid, const TRect& Range, bool KeepFirstRow) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     THiddenRows& items = p.FGridItems;
     const int left = trueLeft(Grid, Range), top = p.real(TShownRow(Range.Top)).Value, bottom = p.real(TShownRow(Range.Bottom)).Value;
     for (int i = 0; i < items.Count(); ++i)
         std::erase_if(items.Merges(i), [&](const THeldMerge& m) {
-            return m.Left == left && m.Right == Range.Right && items.Idx(i) - m.Above <= bottom && items.Idx(i) + m.Below >= top;
+            return m.Left == left && m.Right == Range.Right && items.Idx(i) - m.Above <= bottom && items.Idx(i) + m.Below >= top &&
+                   !(KeepFirstRow && m.Above == 0);
         });
 }
