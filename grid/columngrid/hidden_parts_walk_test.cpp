@@ -1233,3 +1233,23 @@ TEST(HiddenPartsWalk, RangeCutWholeStaysGoneAsAFilterLevelComesAndGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A walk of the parts hidden between steps, drawn from one seed, all rows shown at its end, the
+// filter's too.
+// Fails: a hidden column shown again holds the text of another column's cell (intruders: column
+// 2: 6:8) after a one-row range over hidden columns lost and gained columns, was moved and sorted.
+TEST(HiddenPartsWalk, DISABLED_RangeOverHiddenColumnsMovedAndSortedLeavesTheHiddenColumnsTheirTexts) {
+    ScriptedClipboard clipboard;
+    QRandomGenerator random(953941);
+    TWalk walk{Cols, randomSet(random, Cols, 3), randomSet(random, Rows, 3), {}};
+    const std::vector<int> kinds{28, 8, 23, 25, 26, 3, 0, 1, 2, 10, 19, 22, 27, 13};
+    const QString fault = firstFault(walk, [&](const TTestStringGrid& Plain) -> std::optional<TNamedStep> {
+        if (walk.Steps.size() == 20) return std::nullopt;
+        return randomStep(random, Plain, kinds);
+    });
+    EXPECT_EQ(fault, QString()) << walk.told().toStdString();
+}
+
+}  // namespace
