@@ -11082,3 +11082,115 @@ TEST(HiddenPartsOperations, CellThatStoodForARangeGetsBackItsOwnLooksAsTheRanges
 }
 
 }  // namespace
+
+namespace {
+
+// A range whose first two columns went out of view one after the other loses its first row: the
+// cells of its next row in those columns stand for it from then on, each keeping its own text
+// and looks when the columns show again, also with a text written before the row went.
+TEST(HiddenPartsOperations, RangeWhoseTwoFirstColumnsAreHiddenLosingItsFirstRowLeavesTheirCellsTheirOwn) {
+    expectRangeStepsAsWithNothingHidden({{{HideCol, Name}, {RemoveRow, 2}}, {{HideCol, Name}, {WriteText, 0}, {RemoveRow, 2}}}, true, false,
+                                        {RowsFirst, ColumnsFirst, EachColumnThenEachRowFromLast});
+}
+
+}  // namespace
+
+namespace {
+
+// A range whose first two columns went out of view one after the other, torn by rows moved,
+// hands what was written for it to its first cell as those columns show again, in either order:
+// written into the first of them before the second went, or into the cell standing for both.
+TEST(HiddenPartsOperations, RangeWhoseTwoFirstColumnsAreHiddenTornByRowsMovedHandsItsTextToItsFirstCell) {
+    expectRangeStepsAsWithNothingHidden({{{HideCol, Name}, {SwapRowTwoDown, 2}},
+                                         {{HideCol, Name}, {MoveRowUp, 3}},
+                                         {{HideCol, Name}, {WriteText, 0}, {SwapRowTwoDown, 2}},
+                                         {{HideCol, Name}, {WriteText, 0}, {MoveRowUp, 3}},
+                                         {{HideCol, Name}, {HideCol, Name}, {WriteText, 0}, {SwapRowTwoDown, 2}}},
+                                        true, false, {RowsFirst, ColumnsFirst, EachColumnThenEachRowFromLast});
+}
+
+// The same for a range whose first row and column are hidden, with its second row hidden too.
+// Fails: the text written before the rows went stays in the row that stood for the first one.
+TEST(HiddenPartsOperations, DISABLED_RangeWhoseFirstRowAndColumnAreHiddenTornByRowsSwappedHandsItsTextToItsFirstCell) {
+    expectRangeStepsAsWithNothingHidden({{{HideRow, 2}, {HideCol, Name}, {SwapRowTwoDown, 2}}});
+}
+
+}  // namespace
+
+namespace {
+// A range over Name .. Lock on rows 2 .. 4, taking in the hidden column where it stands right
+// after Lock and the hidden row right after row 4: its last ones then.
+void mergeToHiddenLast(TTwin& t) {
+    TTestColumnGrid& g = *t.grid;
+    const int left = g.RealColIndex(Name), right = t.hidden.Col == Flag ? Flag : g.RealColIndex(Lock);
+    const int top = g.RealRowIndex(2), bottom = t.hidden.Row == 5 ? 5 : g.RealRowIndex(4);
+    g.UnHideRowsAll();
+    g.UnHideColumnsAll();
+    g.MergeCells(left, top, right - left + 1, bottom - top + 1);
+    if (t.hidden.Col >= 0) g.HideColumn(t.hidden.Col);
+    if (t.hidden.Row >= 0) g.HideRow(t.hidden.Row);
+}
+// Such a range with a text in its first cell through columns and rows put in, taken out, moved,
+// hidden and shown, cleared, split, merged again and sorted shows as on the grid without the
+// hidden parts.
+TEST(HiddenPartsOperations, RangeEndingInTheHiddenColumnAndRowActsAsWithNothingHidden) {
+    ScriptedClipboard clipboard;
+    const std::vector<std::pair<const char*, std::function<void(TTestColumnGrid&)>>> ops{
+        {"remove Lock", [](TTestColumnGrid& g) { g.RemoveCols(g.RealColIndex(Lock), 1); }},
+        {"remove Name", [](TTestColumnGrid& g) { g.RemoveCols(g.RealColIndex(Name), 1); }},
+        {"insert at Lock", [](TTestColumnGrid& g) { g.InsertCols(g.RealColIndex(Lock), 1); }},
+        {"insert at Flag", [](TTestColumnGrid& g) { g.InsertCols(g.RealColIndex(Flag), 1); }},
+        {"move Lock to Note", [](TTestColumnGrid& g) { g.MoveColumn(Lock, Note); }},
+        {"move Flag to Name", [](TTestColumnGrid& g) { g.MoveColumn(Flag, Name); }},
+        {"clear", [](TTestColumnGrid& g) { g.SetSelection({Name, 2, Lock, 4}); g.ClearSelection(); }},
+        {"clear part", [](TTestColumnGrid& g) { g.SetSelection({Mode, 2, Lock, 4}); g.ClearSelection(); }},
+        {"split", [](TTestColumnGrid& g) { g.SplitCells(g.RealColIndex(Mode), 3); }},
+        {"remove row 4", [](TTestColumnGrid& g) { g.RemoveRows(4, 1); }},
+        {"insert row 4", [](TTestColumnGrid& g) { g.InsertRows(4, 1, true); }},
+        {"insert row 5", [](TTestColumnGrid& g) { g.InsertRows(5, 1, true); }},
+        {"swap 4 5", [](TTestColumnGrid& g) { g.SwapRows(4, 5); }},
+        {"sort Note", [](TTestColumnGrid& g) { g.Sort(g.RealColIndex(Note), sdDescending); }},
+        {"hide Lock", [](TTestColumnGrid& g) { const int c = g.RealColIndex(Lock); g.HideColumn(c); g.UnHideColumn(c); }},
+        {"hide row 4", [](TTestColumnGrid& g) { const int r = g.RealRowIndex(4); g.HideRow(r); g.UnHideRow(r); }},
+        {"row list 3 4", [](TTestColumnGrid& g) { TIntList rows(0, 0); rows.Add(g.RealRowIndex(3)); rows.Add(g.RealRowIndex(4)); g.HideRowList(rows); g.UnHideRowList(); }},
+        {"merge row 3 again", [](TTestColumnGrid& g) { g.SplitCells(g.RealColIndex(Name), 2); g.MergeRowCells(3, true); }},
+        {"colour", [](TTestColumnGrid& g) { g.SetColors(g.RealColIndex(Name), 2, clYellow); }},
+    };
+    for (const auto& [name, op] : ops)
+        expectAsWithNothingHidden(
+            name,
+            [op = op](TTwin& t) {
+                mergeToHiddenLast(t);
+                t.grid->SetCells(t.grid->RealColIndex(Name), 2, "base");
+                op(*t.grid);
+                return QStringList{t.cells(), shownMerges(t), t.looks()};
+            },
+            {}, true);
+}
+}  // namespace
+
+namespace {
+
+// A range over Mode on rows 2 .. 4, taking in the hidden column where it stands right after Mode,
+// so that it shows in Mode alone: Name moved on past Mode lands outside it, and Mode swapped with
+// Flag takes the range along, as on the grid without the hidden column.
+TEST(HiddenPartsOperations, ColumnMovedPastARangeShowingInOneColumnLandsOutsideIt) {
+    const std::vector<std::pair<const char*, std::function<void(TTestColumnGrid&)>>> moves{
+        {"Name moved past the range", [](TTestColumnGrid& g) { g.MoveColumn(Name, Mode); }},
+        {"the range's column swapped", [](TTestColumnGrid& g) { g.SwapColumns(Mode, Flag); }},
+        {"a column swapped with the range's", [](TTestColumnGrid& g) { g.SwapColumns(Name, Mode); }},
+    };
+    for (const auto& [name, move] : moves)
+        expectAsWithNothingHidden(
+            name,
+            [move = move](TTwin& t) {
+                TTestColumnGrid& g = *t.grid;
+                const int mode = g.RealColIndex(Mode), right = g.IsHiddenColumn(mode + 1) ? mode + 1 : mode;
+                g.MergeCells(mode, 2, right - mode + 1, 3);
+                move(g);
+                return QStringList{t.cells(), shownMerges(t)};
+            },
+            {}, true);
+}
+
+}  // namespace

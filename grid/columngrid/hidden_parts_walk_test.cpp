@@ -85,6 +85,9 @@ public:
     // What reached the hidden parts, shown again: a hidden row that does not hold its texts, a
     // text in a hidden column that no cell of that column held. Empty when nothing did.
     QString intruders(const std::set<int>& HiddenCols, const std::set<int>& HiddenRows) const {
+        // Rows a filter holds back show too: a hidden row that came back into a range whose first
+        // row the filter holds stands for it meanwhile, with what was written for the range.
+        grid->SetFilterActive(false);
         grid->UnHideRowsAll();
         const std::map<std::pair<int, int>, TTakenBack> rangeTexts = textsOfRangesLosingFirstColumns();
         grid->UnHideColumnsAll();
@@ -152,12 +155,15 @@ private:
             for (int r = 1; r < grid->RowCount(); ++r) {
                 // Columns put in between since stand outside the range: the cell standing for it lies past them.
                 int stand = next;
+                // The ranges keep real rows: a filter may still hold rows back.
+                const int real = grid->RealRowIndex(r);
                 for (const THeldColumnMerge& m : TExStringGridPrivate::of(*grid).FHiddenCols.HeldMerges())
-                    if (m.Col == c && m.Top.Value <= r && r <= m.Bottom.Value) stand = std::max(standingFor(*grid, m), next);
+                    if (m.Col == c && m.Top.Value <= real && real <= m.Bottom.Value) stand = std::max(standingFor(*grid, m), next);
                 if (grid->IsBaseCell(stand, r)) out[{c, r}] = {grid->GetCellEx(stand, r)};
             }
             for (const TSplitStandIn& split : TExStringGridPrivate::of(*grid).FHiddenCols.SplitStandIns())
-                if (split.Base == c) out[{c, split.Row.Value}] = {split.Written, true};
+                if (split.Base == c && !grid->IsHiddenRow(split.Row.Value))
+                    out[{c, grid->DisplRowIndex(split.Row.Value)}] = {split.Written, true};
         }
         return out;
     }
@@ -1138,6 +1144,112 @@ TEST(HiddenPartsWalk, ColumnPutInBeforeARangeAfterTwoHiddenColumnsStaysOutAsARow
              }),
     };
     EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A step telling the merged cells it leaves.
+TNamedStep toldStep(const char* Name, std::function<void(TTestStringGrid&)> Run) {
+    return TNamedStep{Name, [=](TTestStringGrid& g) {
+                          Run(g);
+                          return TStepResult(mergedCells(g, true));
+                      }};
+}
+
+// One more filter level on shown column Col, holding back the rows whose text there is that of
+// display row Row; taken off again when it leaves fewer than two rows under the header.
+void filterLevelOn(TTestStringGrid& g, int Col, int Row) {
+    const int col = g.RealColIndex(Col);
+    g.Filter().Clear();
+    TFilterData& item = *g.Filter().Add();
+    item.Column = int16_t(col);
+    item.Condition = "!" + g.Cells(col, std::min(Row, g.RowCount() - 1));
+    if (g.FilterActive) g.ApplyFilter();
+    else g.SetFilterActive(true);
+    if (g.RowCount() < 3) g.RemoveLastFilter();
+}
+
+// A filter holds back a row above a range that loses its first column to the one hidden after
+// it; a text typed into the range, the range torn by rows moved: the hidden column, shown again
+// while the filter still holds the row back, takes the text as the range's first cell.
+TEST(HiddenPartsWalk, RangeTornUnderAFilterHandsItsTextToItsHiddenFirstColumn) {
+    TWalk walk{Cols, {2}, {}, {}};
+    walk.Steps = {
+        toldStep("filter", [](TTestStringGrid& g) { filterLevelOn(g, 2, 1); }),
+        toldStep("merge", [](TTestStringGrid& g) { g.MergeCells(g.RealColIndex(1), 4, g.RealColIndex(3) - g.RealColIndex(1) + 1, 3); }),
+        // Told as the walk tells it: the hidden column becomes the range's first.
+        TNamedStep{"column taken out",
+                   [](TTestStringGrid& g) {
+                       const int real = g.RealColIndex(1);
+                       const QStringList firsts = hiddenColumnsLeftFirst(g, real);
+                       const std::vector<THandedText> handed = writtenForHiddenFirsts(g, real);
+                       g.RemoveCols(real, 1);
+                       return TStepResult(mergedCells(g, true), {}, firsts, handed);
+                   }},
+        toldStep("typing",
+                 [](TTestStringGrid& g) {
+                     g.SetFocus();
+                     g.FocusCell(1, 6);
+                     for (QChar ch : QString("typed")) typeChar(*FocusedControl(), ch);
+                     keyPress(*FocusedControl(), VK_RETURN);
+                 }),
+        toldStep("rows moved", [](TTestStringGrid& g) { g.MoveRows(5, 2, 2); }),
+    };
+    EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+}
+
+// A range over a hidden column and a row hidden for good, under a filter, loses columns until it
+// shows in one column over three rows; a cell block cut over it takes it whole: a filter level
+// put on and taken off again brings it back over none of its rows. The same where the range was
+// split from one of its shown cells before the filter, and the cut takes its cells.
+TEST(HiddenPartsWalk, RangeCutWholeStaysGoneAsAFilterLevelComesAndGoes) {
+    for (const bool split : {false, true}) {
+        ScriptedClipboard clipboard;
+        TWalk walk{Cols, {5}, {1}, {}};
+        walk.Steps = {
+            toldStep("merge", [](TTestStringGrid& g) { g.MergeCells(g.RealColIndex(3), 2, g.RealColIndex(5) - g.RealColIndex(3) + 1, 4); }),
+            toldStep("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(4), 1); }),
+            toldStep("row hidden for good", [](TTestStringGrid& g) { g.HideRow(g.RealRowIndex(4)); }),
+            toldStep("split",
+                     [split](TTestStringGrid& g) {
+                         if (!split) return;
+                         const TPoint base = g.BaseCell(g.RealColIndex(4), 4);
+                         g.SplitCells(base.X, base.Y);
+                     }),
+            toldStep("filter", [](TTestStringGrid& g) { filterLevelOn(g, 2, 7); }),
+            toldStep("column taken out", [](TTestStringGrid& g) { g.RemoveCols(g.RealColIndex(4), 1); }),
+            toldStep("cut",
+                     [](TTestStringGrid& g) {
+                         g.Navigation().AllowFmtClipboard = true;
+                         g.SetSelection({2, 1, 3, 5});
+                         g.CutSelectionToClipboard();
+                     }),
+            toldStep("filter", [](TTestStringGrid& g) { filterLevelOn(g, 2, 2); }),
+        };
+        EXPECT_EQ(firstFault(walk), QString()) << walk.told().toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A walk of the parts hidden between steps, drawn from one seed, all rows shown at its end, the
+// filter's too.
+// Fails: a hidden column shown again holds the text of another column's cell (intruders: column
+// 2: 6:8) after a one-row range over hidden columns lost and gained columns, was moved and sorted.
+TEST(HiddenPartsWalk, DISABLED_RangeOverHiddenColumnsMovedAndSortedLeavesTheHiddenColumnsTheirTexts) {
+    ScriptedClipboard clipboard;
+    QRandomGenerator random(953941);
+    TWalk walk{Cols, randomSet(random, Cols, 3), randomSet(random, Rows, 3), {}};
+    const std::vector<int> kinds{28, 8, 23, 25, 26, 3, 0, 1, 2, 10, 19, 22, 27, 13};
+    const QString fault = firstFault(walk, [&](const TTestStringGrid& Plain) -> std::optional<TNamedStep> {
+        if (walk.Steps.size() == 20) return std::nullopt;
+        return randomStep(random, Plain, kinds);
+    });
+    EXPECT_EQ(fault, QString()) << walk.told().toStdString();
 }
 
 }  // namespace

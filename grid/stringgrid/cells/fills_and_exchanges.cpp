@@ -2,6 +2,7 @@
 // their records, sizes and the controls placed in them.
 #include "grid/foundation/decoration_painters.h"
 #include "grid/foundation/merged_range_keeper.h"
+#include "grid/stringgrid/data/hidden_column_merges.h"
 #include "grid/stringgrid/data/hidden_row_merges.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/owned_settings.h"
@@ -98,6 +99,8 @@ void TExStringGrid::SwapCells(TGridCoord FromCell, TGridCoord ToCell) {
 void TExStringGrid::SwapColumns(int ACol1, int ACol2) {
     if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= ColCount() || ACol2 >= ColCount()) return;
     const int c1 = p->real(TShownCol(ACol1)).Value, c2 = p->real(TShownCol(ACol2)).Value;
+    // A range showing in one of them alone goes along as that column.
+    for (const int c : {c1, c2}) MergesShowingInMovedColumnOnly(*this, c, c);
     TStandInsAcrossColumnMove standIns(*this);
     TStandInsAcrossRowMove rowStandIns(*this, true);
     TMergedRangeKeeper merges(*this, true, {c1, c2});

@@ -2,6 +2,7 @@
 #include "grid/foundation/merged_range_keeper.h"
 #include "grid/stringgrid/data/hidden_column_merges.h"
 #include "grid/stringgrid/data/hidden_row_merges.h"
+#include "grid/stringgrid/data/rows_out_of_view.h"
 #include "grid/stringgrid/data/shown_records.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/stored_cell_calls.h"
@@ -47,7 +48,10 @@ void freeKeepingRange(TExStringGrid& Grid, TRealCol ACol, TShownRow ARow,
     const TStoredRect range = StoredCells::fullCell(Grid, ACol, ARow);
     const bool merged = StoredCells::isMerged(Grid, ACol, ARow), whole = merged && TakesWhole(range);
     if (whole) {
-        ClearMergeData(Grid, TRect{range.Left.Value, range.Top.Value, range.Right.Value, range.Bottom.Value});
+        const TRect cells{range.Left.Value, range.Top.Value, range.Right.Value, range.Bottom.Value};
+        // Rows of it out of view would merge it again when they, or rows around them, show.
+        HeldMergesOfRangeGone(Grid, cells);
+        ClearMergeData(Grid, cells);
         HeldMergesClearedWith(Grid, range.Left.Value, range.Right.Value, range.Top.Value, range.Bottom.Value);
     }
     const TCellProperties* old = p.cellProperties(ACol, ARow);

@@ -1,9 +1,11 @@
 // Merging runs of equal texts into one cell, and splitting merged cells again.
 #include "grid/stringgrid/data/hidden_row_merges.h"
+#include "grid/stringgrid/data/rows_out_of_view.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 #include "grid/stringgrid/model/shown_fixed_columns.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 // Runs of equal texts among the indexes first .. end - 1 that may join are merged, two or more.
@@ -78,10 +80,14 @@ void TExStringGrid::SplitAllCells() {
 }
 
 void TExStringGrid::SplitCells(int c, int r) {
+    const std::optional<TRect> range = IsMergedCell(c, r) ? std::optional<TRect>(FullCell(c, r)) : std::nullopt;
     TStandInsAcrossColumnMove standIns(*this);
     TStandInsAcrossRowMove rowStandIns(*this, true);
     TBaseGrid::SplitCells(c, r);
     const auto same = [](int Col) { return Col; };
     standIns.Follow(same);
     rowStandIns.FollowColumns(same);
+    // Rows of it out of view would merge it again as they show; a hidden first row keeps what
+    // was written for the range.
+    if (range) HeldMergesOfRangeGone(*this, *range, true);
 }

@@ -27,11 +27,25 @@ void passFirstShownLooks(TExStringGrid& Grid, int Col) {
 // them.
 void splitStandInsRegainingColumn(TExStringGrid& Grid, int Col) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
-    std::erase_if(p.FHiddenCols.SplitStandIns(), [&](const TSplitStandIn& s) {
+    std::vector<TSplitStandIn>& split = p.FHiddenCols.SplitStandIns();
+    // A later column of the range, still hidden, stood for Col's: what it was to take is Col's.
+    for (TSplitStandIn& later : split)
+        for (const TSplitStandIn& s : split)
+            if (s.Base == Col && later.Base == s.Col && later.Row == s.Row && Grid.IsHiddenColumn(s.Col)) later.Base = Col;
+    std::vector<TSplitStandIn> handed;
+    std::erase_if(split, [&](const TSplitStandIn& s) {
         if (s.Base != Col) return false;
         splitStandInToBase(Grid, s);
+        handed.push_back(s);
         return true;
     });
+    // Col stands for an earlier column of the range, still hidden: what it took goes on there.
+    for (TSplitStandIn& earlier : split)
+        for (const TSplitStandIn& s : handed)
+            if (earlier.Col == Col && earlier.StoodRow == s.Row) {
+                earlier.Written = Grid.AllGridCells(Col, s.Row.Value);
+                earlier.WrittenLook = lookAt(Grid, Col, s.Row.Value);
+            }
 }
 
 // Before real column Col goes out of view: a range whose first row is hidden and whose cell
@@ -276,15 +290,32 @@ void HeldMergesFollowRows(TExStringGrid& Grid, const std::function<int(int)>& Mo
     });
 }
 
-void MergesShowingInMovedColumnOnly(TExStringGrid& Grid, int Col) {
+namespace {
+// Range ends at its shown column Last, leaving the hidden ones after it.
+void endAtShownColumn(TExStringGrid& Grid, const TRect& Range, int Last) {
+    ClearMergeData(Grid, Range);
+    MergeIfFree(Grid, TRect{Range.Left, Range.Top, Last, Range.Bottom});
+}
+}  // namespace
+
+void MergesShowingInMovedColumnOnly(TExStringGrid& Grid, int Col, int To) {
     if (Grid.IsHiddenColumn(Col)) return;
     for (int r = 0; r < Grid.RowCount(); ++r) {
         if (!Grid.IsMergedCell(Col, r) || !Grid.IsBaseCell(Col, r)) continue;
         const TRect range = Grid.FullCell(Col, r);
         r = range.Bottom;
         if (range.Left != Col || range.Right == Col || nextShownCol(Grid, Col, range.Right) >= 0) continue;
-        ClearMergeData(Grid, range);
-        MergeIfFree(Grid, TRect{Col, range.Top, Col, range.Bottom});
+        endAtShownColumn(Grid, range, Col);
+    }
+    // Moved right, the column lands right after To: past a range whose columns after To are all
+    // hidden it shows outside the range, so the range ends at To.
+    if (To <= Col || Grid.IsHiddenColumn(To)) return;
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        if (!Grid.IsMergedCell(To, r)) continue;
+        const TRect range = Grid.FullCell(To, r);
+        r = range.Bottom;
+        if (range.Left <= Col || range.Right == To || nextShownCol(Grid, To, range.Right) >= 0) continue;
+        endAtShownColumn(Grid, range, To);
     }
 }
 

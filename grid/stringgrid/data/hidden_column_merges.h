@@ -68,9 +68,11 @@ void HeldMergesFollowColumns(TExStringGrid& Grid, const std::function<int(int)>&
 // Rows in view changed places, Moved(r) being where real row r went: the ranges kept for hidden
 // first columns go with their rows, and one the move tore apart has nothing to take back.
 void HeldMergesFollowRows(TExStringGrid& Grid, const std::function<int(int)>& Moved);
-// Before shown real column Col moves: a range based at it whose other columns are all hidden
-// shows as that column alone, and moves with it as such, leaving the hidden ones.
-void MergesShowingInMovedColumnOnly(TExStringGrid& Grid, int Col);
+// Before shown real column Col moves to real column To: a range based at it whose other columns
+// are all hidden shows as that column alone, and moves with it as such, leaving the hidden ones.
+// Moved right past a range whose columns after To are all hidden, it lands outside the range,
+// which leaves those hidden columns too.
+void MergesShowingInMovedColumnOnly(TExStringGrid& Grid, int Col, int To);
 // The range Range (stored columns, display rows) in view was cleared away whole: a hidden first
 // column it stood for has no range to take back.
 void HeldMergesClearedWith(TExStringGrid& Grid, int Left, int Right, int Top, int Bottom);

@@ -27,8 +27,9 @@ TStandInsAcrossRowMove::TStandInsAcrossRowMove(TExStringGrid& Grid, bool Columns
     for (const THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
         if (Grid.IsHiddenRow(m.Top.Value)) continue;
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
-        if (cell && standingFor(Grid, m) == cell->first && p.real(TShownRow(cell->second)) == m.Top && leads(cell->first, cell->second))
-            FStood.push_back({nullptr, 0, m.Col, cell->first, m.Top.Value, m.Shown, m.Look});
+        if (!cell || p.real(TShownRow(cell->second)) != m.Top || !leads(cell->first, cell->second)) continue;
+        const int stood = standingFor(Grid, m);
+        FStood.push_back({nullptr, 0, m.Col, stood, m.Top.Value, m.Shown, m.Look, stood == cell->first ? -1 : cell->first});
     }
 }
 
@@ -46,7 +47,16 @@ void TStandInsAcrossRowMove::follow(const std::function<int(int)>& MovedCol, con
     for (const TStood& s : FStood) {
         const TRealRow real(MovedRow(s.Row));
         const int row = p.shown(real).Value, col = MovedCol(s.Col);
-        if (leads(col, row)) continue;
+        if (leads(s.Through >= 0 ? MovedCol(s.Through) : col, row)) continue;
+        // Out of view as the range's first column is, the cell takes nothing written in view
+        // meanwhile: what it holds for the range goes to the first cell now, and what the cell
+        // standing for its column in view hands it later goes on there too.
+        if (s.Through >= 0) {
+            handWrittenToBase(FGrid, {s.Base, real.Value}, {col, real.Value}, s.Shown, s.Look);
+            const QString held = FGrid.AllGridCells(col, real.Value), heldLook = lookAt(FGrid, col, real.Value);
+            p.FHiddenCols.SplitStandIns().push_back({s.Base, col, real, real, held, s.Shown, heldLook, s.Look});
+            continue;
+        }
         // The cell shows what was written until the range's first cell shows and takes it.
         const QString written = FGrid.GetGridCell(col, row), look = lookAt(FGrid, col, FGrid.RealRowIndex(row));
         if (!s.Item) {

@@ -32,6 +32,9 @@ private:
         // The stored column and real row of the cell standing for it, and what it held of its own.
         int Col, Row;
         QString Shown, Look;
+        // A cell of a hidden later link of the range stands for it: the shown column whose cell
+        // stands for the range in view, -1 for none.
+        int Through = -1;
     };
     // Whether the cell at stored column Col, display row Row stands first in a merged range.
     bool leads(int Col, int Row) const;

@@ -3,7 +3,19 @@
 #include "grid/stringgrid/data/stand_in_cells.h"
 #include "grid/stringgrid/model/ex_string_grid_p.h"
 
+#include <algorithm>
 #include <functional>
+
+namespace {
+// The ranges kept for hidden first columns, the later links of a range before the earlier ones
+// they stand for.
+std::vector<THeldColumnMerge*> linksLastFirst(TExStringGridPrivate& p) {
+    std::vector<THeldColumnMerge*> links;
+    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) links.push_back(&m);
+    std::stable_sort(links.begin(), links.end(), [](const THeldColumnMerge* a, const THeldColumnMerge* b) { return a->Col > b->Col; });
+    return links;
+}
+}  // namespace
 
 template <typename F>
 void THeldStandIns::each(F Visit) {
@@ -68,16 +80,18 @@ TStandInsAfterRemoval::TStandInsAfterRemoval(TExStringGrid& Grid, const std::fun
     // A range whose first column is hidden: when the cell standing for it goes, the next cell of
     // it left stands for it (a hidden one for the range's next link), and what that cell holds
     // now is its own. With the range's first row hidden too, that row took what was written
-    // above.
-    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) {
+    // above. A later link of the range stands for an earlier one: the last link goes first.
+    for (THeldColumnMerge* link : linksLastFirst(p)) {
+        THeldColumnMerge& m = *link;
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
-        if (!cell || !Goes(cell->first, cell->second)) continue;
-        if (!Grid.IsHiddenRow(m.Top.Value)) handWrittenToBase(Grid, {m.Col, m.Top.Value}, {cell->first, m.Top.Value}, m.Shown, m.Look);
+        const int col = cell ? standingFor(Grid, m) : -1;
+        if (col < 0 || !Goes(col, cell->second)) continue;
+        if (!Grid.IsHiddenRow(m.Top.Value)) handWrittenToBase(Grid, {m.Col, m.Top.Value}, {col, m.Top.Value}, m.Shown, m.Look);
         const int bottom = std::min((p.shown(m.Bottom + 1) - 1).Value, Grid.RowCount() - 1);
         const auto stays = [&]() -> std::optional<std::pair<int, int>> {
             for (int r = cell->second; r <= bottom; ++r)
                 // A hidden column of the range left first in the store stands for it, out of view.
-                for (int c = cell->first; c <= m.Right; ++c)
+                for (int c = col; c <= m.Right; ++c)
                     if (!Goes(c, r)) return std::make_pair(c, r);
             return std::nullopt;
         }();
@@ -130,10 +144,7 @@ TRowsLeavingView::TRowsLeavingView(TExStringGrid& Grid, std::vector<int> Rows) :
     // with its own when it shows. A later hidden column of the range standing for it hands it on
     // along its own link, the last link first: columns showing while the row is out of view pass
     // nothing on along them.
-    std::vector<THeldColumnMerge*> links;
-    for (THeldColumnMerge& m : p.FHiddenCols.HeldMerges()) links.push_back(&m);
-    std::stable_sort(links.begin(), links.end(), [](const THeldColumnMerge* a, const THeldColumnMerge* b) { return a->Col > b->Col; });
-    for (THeldColumnMerge* link : links) {
+    for (THeldColumnMerge* link : linksLastFirst(p)) {
         THeldColumnMerge& m = *link;
         const auto cell = standIn(Grid, m.Col, m.Right, m.Top, m.Bottom);
         if (!cell || Grid.IsHiddenRow(m.Top.Value) || !listed(FRows, cell->second) || p.real(TShownRow(cell->second)) != m.Top) continue;
@@ -285,12 +296,13 @@ void StandInsInHoldNothingWritten(TExStringGrid& Grid, const TRect& Cells) {
     });
 }
 
-void HeldMergesOfRangeGone(TExStringGrid& Grid, const TRect& Range) {
+void HeldMergesOfRangeGone(TExStringGrid& Grid, const TRect& Range, bool KeepFirstRow) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(Grid);
     THiddenRows& items = p.FGridItems;
     const int left = trueLeft(Grid, Range), top = p.real(TShownRow(Range.Top)).Value, bottom = p.real(TShownRow(Range.Bottom)).Value;
     for (int i = 0; i < items.Count(); ++i)
         std::erase_if(items.Merges(i), [&](const THeldMerge& m) {
-            return m.Left == left && m.Right == Range.Right && items.Idx(i) - m.Above <= bottom && items.Idx(i) + m.Below >= top;
+            return m.Left == left && m.Right == Range.Right && items.Idx(i) - m.Above <= bottom && items.Idx(i) + m.Below >= top &&
+                   !(KeepFirstRow && m.Above == 0);
         });
 }

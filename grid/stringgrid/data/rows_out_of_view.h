@@ -137,5 +137,6 @@ void StandInsHoldNothingWritten(TExStringGrid& Grid);
 // for the range.
 void StandInsInHoldNothingWritten(TExStringGrid& Grid, const TRect& Cells);
 // The merged range Range (stored columns, display rows) was split for good in view: the rows of
-// it out of view no longer hold it, and bring it back over no cells when they show.
-void HeldMergesOfRangeGone(TExStringGrid& Grid, const TRect& Range);
+// it out of view no longer hold it, and bring it back over no cells when they show. With
+// KeepFirstRow, a hidden first row of it keeps what it holds for the range.
+void HeldMergesOfRangeGone(TExStringGrid& Grid, const TRect& Range, bool KeepFirstRow = false);

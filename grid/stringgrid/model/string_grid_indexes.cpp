@@ -427,7 +427,7 @@ void TExStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     TIntList& order = *p->FColumnOrder;
     if (order.Count() == 0) SetColumnOrder();
     const int from = RealColIndex(FromIndex), to = RealColIndex(ToIndex);
-    MergesShowingInMovedColumnOnly(*this, from);
+    MergesShowingInMovedColumnOnly(*this, from, to);
     if (from < order.Count() && to < order.Count()) {
         const int entry = order.GetInteger(from);
         order.Delete(from);
