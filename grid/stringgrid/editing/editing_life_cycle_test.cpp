@@ -752,3 +752,50 @@ TEST_F(EditingLifeCycle, AnEditTheProgramEndedBehindHiddenPartsIsValidatedOnceIn
 }
 
 }  // namespace
+
+namespace {
+
+// FocusCell while an editor control is open, behind a hidden column: the control goes with its
+// value first, validated once; accepted, the value is in the edited cell and the cell moved to
+// keeps its text; refused, the current cell and the open control with the keyboard stay.
+TEST_F(EditingLifeCycle, FocusCellPutsAnOpenControlAwayWithItsValue) {
+    const struct {
+        const char* name;
+        TEditorType kind;
+    } kinds[] = {{"spin", edSpinEdit}, {"combo", edComboEdit}, {"edit button", edEditBtn}};
+    for (const auto& k : kinds)
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(testing::Message() << k.name << (refused ? ", refused" : ", accepted"));
+            form->Show();
+            grid->SetFocus();
+            grid->HideColumn(1);
+            editorOf[{3, 3}] = k.kind;
+            grid->SetCells(3, 3, "4");
+            int validated = 0;
+            grid->OnCellValidate = [&](TObject*, int, int, QString&, bool& Valid) {
+                ++validated;
+                Valid = !refused;
+            };
+            clickCell(2, 3);
+            keyPress(*grid, VK_F2);
+            ASSERT_NE(&focused(), grid);
+            keyPress(focused(), VK_END);
+            typeChar(focused(), '7');
+            grid->FocusCell(4, 5);
+            processPosted();
+            EXPECT_EQ(validated, 1);
+            EXPECT_EQ(grid->Cells(5, 5), "5:5");
+            if (refused) {
+                EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "2,3");
+                EXPECT_EQ(grid->Cells(3, 3), "4");
+                EXPECT_TRUE(grid->EditCtrl() && grid->EditCtrl()->Visible() && grid->EditCtrl()->Focused());
+            } else {
+                EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "4,5");
+                EXPECT_TRUE(grid->Cells(3, 3).endsWith('7')) << grid->Cells(3, 3).toStdString();
+            }
+            TearDown();
+            SetUp();
+        }
+}
+
+}  // namespace

@@ -272,3 +272,73 @@ TEST_F(UnchangedEdits, TheRichTextEditorShowsAPlainCellAsItsUnicodeText) {
 }
 
 }  // namespace
+
+namespace {
+
+// An editor opened on a value it cannot show as it is (a number with a trailing zero, a text no
+// item of the list holds, a date or time that does not exist), put away by the program and then
+// left by whatever moves on: the cell keeps its text to the character.
+TEST_F(UnchangedEdits, AValueAnEditorCannotShowSurvivesTheProgramEndingTheEdit) {
+    const struct {
+        TEditorType kind;
+        const char* value;
+    } cases[] = {
+        {edSpinEdit, "1.50"},      {edFloatSpinEdit, "1.50"}, {edComboList, "purple"},
+        {edDateEdit, "31.02."},    {edDateEditUpDown, "31.02."}, {edDateSpinEdit, "31.02."},
+        {edTimeEdit, "25:00"},     {edTimeSpinEdit, "25:00"}, {edDateTimeEdit, "31.02. 25:00"},
+    };
+    const auto keys = [this](uint16_t Key) { return [this, Key] { keyPress(focused(), Key); }; };
+    const struct {
+        const char* name;
+        std::function<void()> next;
+    } ways[] = {
+        {"a press", [this] { clickCell(3, 4); }},
+        {"Tab", keys(VK_TAB)},
+        {"Enter", keys(VK_RETURN)},
+        {"the wheel", [this] { grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0); }},
+        {"SetRow", [this] { grid->SetRow(4); }},
+        {"FocusCell", [this] { grid->FocusCell(3, 4); }},
+        {"a sort", [this] { grid->Sort(1, sdDescending); }},
+        {"a row put in above", [this] { grid->InsertRows(1, 1, false); }},
+        {"a filter", [this] {
+             TFilterData& item = *grid->Filter().Add();
+             item.Column = 2;
+             item.Condition = "2:1";
+             grid->SetFilterActive(true);
+         }},
+    };
+    const std::function<void()> closers[] = {[this] { grid->SetEditorMode(false); }, [this] { grid->HideCellEdit(); }};
+    const auto texts = [this] {
+        QStringList all;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int c = 0; c < grid->TotalColCount(); ++c)
+                if (!grid->GetGridCell(c, r).isEmpty()) all << grid->GetGridCell(c, r);
+        all.sort();
+        return all;
+    };
+    for (const auto& c : cases)
+        for (int closer = 0; closer < 2; ++closer)
+            for (const auto& w : ways) {
+                SCOPED_TRACE(testing::Message() << c.kind << " \"" << c.value << "\", "
+                                                << (closer ? "HideCellEdit, " : "EditorMode off, ") << w.name);
+                open(c.kind, c.value);
+                const QStringList before = texts();
+                closers[closer]();
+                w.next();
+                processPosted();
+                grid->SetFocus();
+                grid->SetCol(2);
+                processPosted();
+                grid->SetFilterActive(false);
+                EXPECT_EQ(texts(), before);
+                // Rows put in are a change of the program's own.
+                if (w.name != std::string("a row put in above")) {
+                    EXPECT_EQ(events, QStringList());
+                }
+                EXPECT_FALSE(grid->Modified);
+                TearDown();
+                SetUp();
+            }
+}
+
+}  // namespace
