@@ -276,8 +276,8 @@ TEST_F(UnchangedEdits, TheRichTextEditorShowsAPlainCellAsItsUnicodeText) {
 namespace {
 
 // An editor opened on a value it cannot show as it is (a number with a trailing zero, a text no
-// item of the list holds, a date or time that does not exist), put away by the program and then
-// left by whatever moves on: the cell keeps its text to the character.
+// item of the list holds, a date or time that does not exist), left open or put away by the
+// program, and then left by whatever moves on: the cell keeps its text to the character.
 TEST_F(UnchangedEdits, AValueAnEditorCannotShowSurvivesTheProgramEndingTheEdit) {
     const struct {
         TEditorType kind;
@@ -307,7 +307,12 @@ TEST_F(UnchangedEdits, AValueAnEditorCannotShowSurvivesTheProgramEndingTheEdit) 
              grid->SetFilterActive(true);
          }},
     };
-    const std::function<void()> closers[] = {[this] { grid->SetEditorMode(false); }, [this] { grid->HideCellEdit(); }};
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } closers[] = {{"left open", [] {}},
+                   {"EditorMode off", [this] { grid->SetEditorMode(false); }},
+                   {"HideCellEdit", [this] { grid->HideCellEdit(); }}};
     const auto texts = [this] {
         QStringList all;
         for (int r = 0; r < grid->RowCount(); ++r)
@@ -317,13 +322,12 @@ TEST_F(UnchangedEdits, AValueAnEditorCannotShowSurvivesTheProgramEndingTheEdit) 
         return all;
     };
     for (const auto& c : cases)
-        for (int closer = 0; closer < 2; ++closer)
+        for (const auto& closer : closers)
             for (const auto& w : ways) {
-                SCOPED_TRACE(testing::Message() << c.kind << " \"" << c.value << "\", "
-                                                << (closer ? "HideCellEdit, " : "EditorMode off, ") << w.name);
+                SCOPED_TRACE(testing::Message() << c.kind << " \"" << c.value << "\", " << closer.name << ", " << w.name);
                 open(c.kind, c.value);
                 const QStringList before = texts();
-                closers[closer]();
+                closer.close();
                 w.next();
                 processPosted();
                 grid->SetFocus();
