@@ -698,21 +698,13 @@ TEST_F(EditingLifeCycle, AnEditTheProgramEndedBehindHiddenPartsIsValidatedOnceIn
         {"a filter", filterKeepingEditedRow, 3},
     };
     const std::function<void()> closers[] = {[this] { grid->SetEditorMode(false); }, [this] { grid->HideCellEdit(); }};
-    const auto texts = [this] {
-        QStringList all;
-        for (int r = 0; r < grid->RowCount(); ++r)
-            for (int c = 0; c < grid->TotalColCount(); ++c)
-                if (!grid->GetGridCell(c, r).isEmpty()) all << grid->GetGridCell(c, r);
-        all.sort();
-        return all;
-    };
     for (int closer = 0; closer < 2; ++closer)
         for (const bool refused : {false, true})
             for (const auto& w : ways) {
                 SCOPED_TRACE(testing::Message() << w.name << (closer ? ", HideCellEdit" : ", EditorMode off")
                                                 << (refused ? ", refused" : ", accepted"));
                 grid->SetOptions(grid->Options() | goTabs);
-                QStringList before = texts();
+                QStringList before = heldTexts();
                 grid->HideColumn(1);
                 grid->HideRow(1);
                 QStringList heard;
@@ -745,7 +737,7 @@ TEST_F(EditingLifeCycle, AnEditTheProgramEndedBehindHiddenPartsIsValidatedOnceIn
                 grid->UnHideColumnsAll();
                 if (!refused) before[before.indexOf("3:4")] = "3:4x";
                 before.sort();
-                EXPECT_EQ(texts(), before);
+                EXPECT_EQ(heldTexts(), before);
                 TearDown();
                 SetUp();
             }

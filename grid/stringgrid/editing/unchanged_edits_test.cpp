@@ -313,20 +313,12 @@ TEST_F(UnchangedEdits, AValueAnEditorCannotShowSurvivesTheProgramEndingTheEdit) 
     } closers[] = {{"left open", [] {}},
                    {"EditorMode off", [this] { grid->SetEditorMode(false); }},
                    {"HideCellEdit", [this] { grid->HideCellEdit(); }}};
-    const auto texts = [this] {
-        QStringList all;
-        for (int r = 0; r < grid->RowCount(); ++r)
-            for (int c = 0; c < grid->TotalColCount(); ++c)
-                if (!grid->GetGridCell(c, r).isEmpty()) all << grid->GetGridCell(c, r);
-        all.sort();
-        return all;
-    };
     for (const auto& c : cases)
         for (const auto& closer : closers)
             for (const auto& w : ways) {
                 SCOPED_TRACE(testing::Message() << c.kind << " \"" << c.value << "\", " << closer.name << ", " << w.name);
                 open(c.kind, c.value);
-                const QStringList before = texts();
+                const QStringList before = heldTexts();
                 closer.close();
                 w.next();
                 processPosted();
@@ -334,7 +326,7 @@ TEST_F(UnchangedEdits, AValueAnEditorCannotShowSurvivesTheProgramEndingTheEdit) 
                 grid->SetCol(2);
                 processPosted();
                 grid->SetFilterActive(false);
-                EXPECT_EQ(texts(), before);
+                EXPECT_EQ(heldTexts(), before);
                 // Rows put in are a change of the program's own.
                 if (w.name != std::string("a row put in above")) {
                     EXPECT_EQ(events, QStringList());
