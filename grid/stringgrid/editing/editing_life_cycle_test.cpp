@@ -670,10 +670,10 @@ TEST_F(EditingLifeCycle, AControlLeftByAPressIsValidatedOnceAndReopensOnARefusal
 
 namespace {
 
-// An edit the program ends (EditorMode off, HideCellEdit) on a cell with a hidden column before
-// it and a hidden row above it, then whatever moves on: the value is validated once, for the
-// edited cell; accepted, it lands in that cell alone; refused, the current cell stays on it with
-// its editor open again and the keyboard, and no cell changes.
+// An edit the program ends (EditorMode off, HideCellEdit), of the text editor or a control, on a
+// cell with a hidden column before it and a hidden row above it, then whatever moves on: the
+// value is validated once, for the edited cell; accepted, it lands in that cell alone; refused,
+// the current cell stays on it with its editor open again and the keyboard, and no cell changes.
 TEST_F(EditingLifeCycle, AnEditTheProgramEndedBehindHiddenPartsIsValidatedOnceIntoItsCell) {
     const auto filterKeepingEditedRow = [this] {
         TFilterData& item = *grid->Filter().Add();
@@ -698,49 +698,58 @@ TEST_F(EditingLifeCycle, AnEditTheProgramEndedBehindHiddenPartsIsValidatedOnceIn
         {"a filter", filterKeepingEditedRow, 3},
     };
     const std::function<void()> closers[] = {[this] { grid->SetEditorMode(false); }, [this] { grid->HideCellEdit(); }};
-    for (int closer = 0; closer < 2; ++closer)
-        for (const bool refused : {false, true})
-            for (const auto& w : ways) {
-                SCOPED_TRACE(testing::Message() << w.name << (closer ? ", HideCellEdit" : ", EditorMode off")
-                                                << (refused ? ", refused" : ", accepted"));
-                grid->SetOptions(grid->Options() | goTabs);
-                QStringList before = heldTexts();
-                grid->HideColumn(1);
-                grid->HideRow(1);
-                QStringList heard;
-                grid->OnCellValidate = [&](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
-                    heard << QStringLiteral("%1,%2 %3").arg(ACol).arg(ARow).arg(Value);
-                    Valid = !refused;
-                };
-                clickCell(2, 3);
-                keyPress(*grid, VK_F2);
-                ASSERT_TRUE(textEditorOpen());
-                typeChar(focused(), 'x');
-                closers[closer]();
-                w.next();
-                processPosted();
-                if (refused) {
-                    EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()),
-                              QStringLiteral("2,%1").arg(w.rowAfter));
-                    EXPECT_TRUE(textEditorOpen() && textEditor()->Focused());
-                    // A refused text the editor still shows would be validated again by the press.
-                    if (textEditorOpen()) keyPress(focused(), VK_ESCAPE);
+    const auto editorOpen = [this] {
+        const TWinControl* control = grid->EditCtrl();
+        return (textEditorOpen() && textEditor()->Focused()) || (control && control->Visible() && control->Focused());
+    };
+    for (const TEditorType kind : {edNormal, edComboEdit, edEditBtn})
+        for (int closer = 0; closer < 2; ++closer)
+            for (const bool refused : {false, true})
+                for (const auto& w : ways) {
+                    SCOPED_TRACE(testing::Message() << kind << ", " << w.name
+                                                    << (closer ? ", HideCellEdit" : ", EditorMode off")
+                                                    << (refused ? ", refused" : ", accepted"));
+                    editorOf[{3, 3}] = kind;
+                    grid->SetOptions(grid->Options() | goTabs);
+                    QStringList before = heldTexts();
+                    grid->HideColumn(1);
+                    grid->HideRow(1);
+                    QStringList heard;
+                    grid->OnCellValidate = [&](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+                        heard << QStringLiteral("%1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+                        Valid = !refused;
+                    };
+                    clickCell(2, 3);
+                    keyPress(*grid, VK_F2);
+                    ASSERT_TRUE(editorOpen());
+                    ASSERT_EQ(textEditorOpen(), kind == edNormal);
+                    keyPress(focused(), VK_END);
+                    typeChar(focused(), 'x');
+                    closers[closer]();
+                    w.next();
+                    processPosted();
+                    if (refused) {
+                        EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()),
+                                  QStringLiteral("2,%1").arg(w.rowAfter));
+                        EXPECT_TRUE(editorOpen());
+                        // A refused text the editor still shows would be validated again by the press.
+                        if (editorOpen()) keyPress(focused(), VK_ESCAPE);
+                    }
+                    advance(1000);
+                    clickCell(5, 6);
+                    processPosted();
+                    EXPECT_EQ(heard, QStringList{"3,3 3:4x"});
+                    grid->OnCellValidate = nullptr;
+                    if (editorOpen()) keyPress(focused(), VK_ESCAPE);
+                    grid->SetFilterActive(false);
+                    grid->UnHideRowsAll();
+                    grid->UnHideColumnsAll();
+                    if (!refused) before[before.indexOf("3:4")] = "3:4x";
+                    before.sort();
+                    EXPECT_EQ(heldTexts(), before);
+                    TearDown();
+                    SetUp();
                 }
-                advance(1000);
-                clickCell(5, 6);
-                processPosted();
-                EXPECT_EQ(heard, QStringList{"3,3 3:4x"});
-                grid->OnCellValidate = nullptr;
-                if (textEditorOpen()) keyPress(focused(), VK_ESCAPE);
-                grid->SetFilterActive(false);
-                grid->UnHideRowsAll();
-                grid->UnHideColumnsAll();
-                if (!refused) before[before.indexOf("3:4")] = "3:4x";
-                before.sort();
-                EXPECT_EQ(heldTexts(), before);
-                TearDown();
-                SetUp();
-            }
 }
 
 }  // namespace
