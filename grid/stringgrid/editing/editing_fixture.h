@@ -43,6 +43,15 @@ protected:
     }
     TInplaceEdit* textEditor() const { return grid->InplaceEditor(); }
     bool textEditorOpen() const { return textEditor() && textEditor()->Visible(); }
+    // Every text the grid holds, hidden cells too, sorted: the same after cells only moved.
+    QStringList heldTexts() const {
+        QStringList all;
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int c = 0; c < grid->TotalColCount(); ++c)
+                if (!grid->GetGridCell(c, r).isEmpty()) all << grid->GetGridCell(c, r);
+        all.sort();
+        return all;
+    }
     // The control that has the focus: where the user's keys go.
     TWinControl& focused() const { return *FocusedControl(); }
 

@@ -667,3 +667,136 @@ TEST_F(EditingLifeCycle, AControlLeftByAPressIsValidatedOnceAndReopensOnARefusal
 }
 
 }  // namespace
+
+namespace {
+
+// An edit the program ends (EditorMode off, HideCellEdit), of the text editor or a control, on a
+// cell with a hidden column before it and a hidden row above it, then whatever moves on: the
+// value is validated once, for the edited cell; accepted, it lands in that cell alone; refused,
+// the current cell stays on it with its editor open again and the keyboard, and no cell changes.
+TEST_F(EditingLifeCycle, AnEditTheProgramEndedBehindHiddenPartsIsValidatedOnceIntoItsCell) {
+    const auto filterKeepingEditedRow = [this] {
+        TFilterData& item = *grid->Filter().Add();
+        item.Column = 5;
+        item.Condition = "5:4";
+        grid->SetFilterActive(true);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> next;
+        int rowAfter;  // the edited cell's shown row once a refusal kept it
+    } ways[] = {
+        {"a press", [this] { clickCell(4, 5); }, 3},
+        {"Down", [this] { keyPress(focused(), VK_DOWN); }, 3},
+        {"Tab", [this] { keyPress(focused(), VK_TAB); }, 3},
+        {"Enter", [this] { keyPress(focused(), VK_RETURN); }, 3},
+        {"the wheel", [this] { grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0); }, 3},
+        {"SetRow", [this] { grid->SetRow(5); }, 3},
+        {"FocusCell", [this] { grid->FocusCell(4, 5); }, 3},
+        {"a sort", [this] { grid->Sort(4, sdDescending); }, 3},
+        {"a row put in above", [this] { grid->InsertRows(1, 1, false); }, 4},
+        {"a filter", filterKeepingEditedRow, 3},
+    };
+    const std::function<void()> closers[] = {[this] { grid->SetEditorMode(false); }, [this] { grid->HideCellEdit(); }};
+    const auto editorOpen = [this] {
+        const TWinControl* control = grid->EditCtrl();
+        return (textEditorOpen() && textEditor()->Focused()) || (control && control->Visible() && control->Focused());
+    };
+    for (const TEditorType kind : {edNormal, edComboEdit, edEditBtn})
+        for (int closer = 0; closer < 2; ++closer)
+            for (const bool refused : {false, true})
+                for (const auto& w : ways) {
+                    SCOPED_TRACE(testing::Message() << kind << ", " << w.name
+                                                    << (closer ? ", HideCellEdit" : ", EditorMode off")
+                                                    << (refused ? ", refused" : ", accepted"));
+                    editorOf[{3, 3}] = kind;
+                    grid->SetOptions(grid->Options() | goTabs);
+                    QStringList before = heldTexts();
+                    grid->HideColumn(1);
+                    grid->HideRow(1);
+                    QStringList heard;
+                    grid->OnCellValidate = [&](TObject*, int ACol, int ARow, QString& Value, bool& Valid) {
+                        heard << QStringLiteral("%1,%2 %3").arg(ACol).arg(ARow).arg(Value);
+                        Valid = !refused;
+                    };
+                    clickCell(2, 3);
+                    keyPress(*grid, VK_F2);
+                    ASSERT_TRUE(editorOpen());
+                    ASSERT_EQ(textEditorOpen(), kind == edNormal);
+                    keyPress(focused(), VK_END);
+                    typeChar(focused(), 'x');
+                    closers[closer]();
+                    w.next();
+                    processPosted();
+                    if (refused) {
+                        EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()),
+                                  QStringLiteral("2,%1").arg(w.rowAfter));
+                        EXPECT_TRUE(editorOpen());
+                        // A refused text the editor still shows would be validated again by the press.
+                        if (editorOpen()) keyPress(focused(), VK_ESCAPE);
+                    }
+                    advance(1000);
+                    clickCell(5, 6);
+                    processPosted();
+                    EXPECT_EQ(heard, QStringList{"3,3 3:4x"});
+                    grid->OnCellValidate = nullptr;
+                    if (editorOpen()) keyPress(focused(), VK_ESCAPE);
+                    grid->SetFilterActive(false);
+                    grid->UnHideRowsAll();
+                    grid->UnHideColumnsAll();
+                    if (!refused) before[before.indexOf("3:4")] = "3:4x";
+                    before.sort();
+                    EXPECT_EQ(heldTexts(), before);
+                    TearDown();
+                    SetUp();
+                }
+}
+
+}  // namespace
+
+namespace {
+
+// FocusCell while an editor control is open, behind a hidden column: the control goes with its
+// value first, validated once; accepted, the value is in the edited cell and the cell moved to
+// keeps its text; refused, the current cell and the open control with the keyboard stay.
+TEST_F(EditingLifeCycle, FocusCellPutsAnOpenControlAwayWithItsValue) {
+    const struct {
+        const char* name;
+        TEditorType kind;
+    } kinds[] = {{"spin", edSpinEdit}, {"combo", edComboEdit}, {"edit button", edEditBtn}};
+    for (const auto& k : kinds)
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(testing::Message() << k.name << (refused ? ", refused" : ", accepted"));
+            form->Show();
+            grid->SetFocus();
+            grid->HideColumn(1);
+            editorOf[{3, 3}] = k.kind;
+            grid->SetCells(3, 3, "4");
+            int validated = 0;
+            grid->OnCellValidate = [&](TObject*, int, int, QString&, bool& Valid) {
+                ++validated;
+                Valid = !refused;
+            };
+            clickCell(2, 3);
+            keyPress(*grid, VK_F2);
+            ASSERT_NE(&focused(), grid);
+            keyPress(focused(), VK_END);
+            typeChar(focused(), '7');
+            grid->FocusCell(4, 5);
+            processPosted();
+            EXPECT_EQ(validated, 1);
+            EXPECT_EQ(grid->Cells(5, 5), "5:5");
+            if (refused) {
+                EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "2,3");
+                EXPECT_EQ(grid->Cells(3, 3), "4");
+                EXPECT_TRUE(grid->EditCtrl() && grid->EditCtrl()->Visible() && grid->EditCtrl()->Focused());
+            } else {
+                EXPECT_EQ(QStringLiteral("%1,%2").arg(grid->Col()).arg(grid->Row()), "4,5");
+                EXPECT_TRUE(grid->Cells(3, 3).endsWith('7')) << grid->Cells(3, 3).toStdString();
+            }
+            TearDown();
+            SetUp();
+        }
+}
+
+}  // namespace

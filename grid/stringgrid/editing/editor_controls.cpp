@@ -366,7 +366,8 @@ void TExStringGrid::HideEditControl(int ACol, int ARow) {
         break;
     default:
         if (TExCustomDropDown* dropDown = p->shownDropDown()) p->hideDropDownControl(*dropDown, col, ARow);
-        p->Editing.closeOnCell();
+        // The text editor is no control: its edit goes on, and is validated as it ends.
+        if (!IsTextEditorKind(p->EditControl)) p->Editing.closeOnCell();
         break;
     }
     p->EditCtrl = nullptr;

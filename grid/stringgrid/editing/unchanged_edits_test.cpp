@@ -272,3 +272,69 @@ TEST_F(UnchangedEdits, TheRichTextEditorShowsAPlainCellAsItsUnicodeText) {
 }
 
 }  // namespace
+
+namespace {
+
+// An editor opened on a value it cannot show as it is (a number with a trailing zero, a text no
+// item of the list holds, a date or time that does not exist), left open or put away by the
+// program, and then left by whatever moves on: the cell keeps its text to the character.
+TEST_F(UnchangedEdits, AValueAnEditorCannotShowSurvivesTheProgramEndingTheEdit) {
+    const struct {
+        TEditorType kind;
+        const char* value;
+    } cases[] = {
+        {edSpinEdit, "1.50"},      {edFloatSpinEdit, "1.50"}, {edComboList, "purple"},
+        {edDateEdit, "31.02."},    {edDateEditUpDown, "31.02."}, {edDateSpinEdit, "31.02."},
+        {edTimeEdit, "25:00"},     {edTimeSpinEdit, "25:00"}, {edDateTimeEdit, "31.02. 25:00"},
+    };
+    const auto keys = [this](uint16_t Key) { return [this, Key] { keyPress(focused(), Key); }; };
+    const struct {
+        const char* name;
+        std::function<void()> next;
+    } ways[] = {
+        {"a press", [this] { clickCell(3, 4); }},
+        {"Tab", keys(VK_TAB)},
+        {"Enter", keys(VK_RETURN)},
+        {"the wheel", [this] { grid->Perform(WM_MOUSEWHEEL, uintptr_t(uint16_t(-120)) << 16, 0); }},
+        {"SetRow", [this] { grid->SetRow(4); }},
+        {"FocusCell", [this] { grid->FocusCell(3, 4); }},
+        {"a sort", [this] { grid->Sort(1, sdDescending); }},
+        {"a row put in above", [this] { grid->InsertRows(1, 1, false); }},
+        {"a filter", [this] {
+             TFilterData& item = *grid->Filter().Add();
+             item.Column = 2;
+             item.Condition = "2:1";
+             grid->SetFilterActive(true);
+         }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } closers[] = {{"left open", [] {}},
+                   {"EditorMode off", [this] { grid->SetEditorMode(false); }},
+                   {"HideCellEdit", [this] { grid->HideCellEdit(); }}};
+    for (const auto& c : cases)
+        for (const auto& closer : closers)
+            for (const auto& w : ways) {
+                SCOPED_TRACE(testing::Message() << c.kind << " \"" << c.value << "\", " << closer.name << ", " << w.name);
+                open(c.kind, c.value);
+                const QStringList before = heldTexts();
+                closer.close();
+                w.next();
+                processPosted();
+                grid->SetFocus();
+                grid->SetCol(2);
+                processPosted();
+                grid->SetFilterActive(false);
+                EXPECT_EQ(heldTexts(), before);
+                // Rows put in are a change of the program's own.
+                if (w.name != std::string("a row put in above")) {
+                    EXPECT_EQ(events, QStringList());
+                }
+                EXPECT_FALSE(grid->Modified);
+                TearDown();
+                SetUp();
+            }
+}
+
+}  // namespace

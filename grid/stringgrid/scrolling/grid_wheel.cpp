@@ -64,10 +64,10 @@ void TExStringGridPrivate::WheelStep(TMessage& m) {
         if (mouse.DisjunctRowSelect() && moveSelection) q.ClearRowSelect();
         moved = target - q.Row();
         if (moveSelection) {
-            const bool editing = Editing.onCell();
             q.SetRow(target);
-            // An edit still open was refused: it goes on over its row, which a half step would leave.
-            if (q.Row() != target && !(editing && Editing.onCell())) {
+            // An edit open after a refused move was refused (also one the program had closed, now
+            // reopened): it goes on over its row, which a half step would leave.
+            if (q.Row() != target && !Editing.onCell()) {
                 // A refused move: try half way, halves to the even neighbour.
                 q.SetRow(q.Row() + static_cast<int>(std::nearbyint((target - q.Row()) / 2.0)));
                 if (q.TopRow() > q.FixedRows()) q.SetTopRow(q.TopRow() - 1);
