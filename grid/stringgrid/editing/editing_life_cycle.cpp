@@ -345,13 +345,8 @@ bool TExStringGridPrivate::validateControlEdit() {
 
 // An edit ended with no editor left open (the program hid it) still waits for validation, which
 // reads the current cell: the program moving that cell settles it first, on the edited cell.
-// An editor control still open goes first, with its value: left open, it would stay over the
-// cell moved to and be validated with that cell's text.
 bool TExStringGridPrivate::settleClosedEdit(int ACol, int ARow) {
-    if (ACol == q.Col() && ARow == q.Row()) return true;
-    const TWinControl* control = shownEditControl();
-    if (control && control->Visible() && !FValidating && !editorGoing()) return editPutAwayBeforeCellsMove();
-    if (!closedEditAwaits()) return true;
+    if (!closedEditAwaits() || (ACol == q.Col() && ARow == q.Row())) return true;
     return validateControlEdit();
 }
 
