@@ -11194,3 +11194,39 @@ TEST(HiddenPartsOperations, ColumnMovedPastARangeShowingInOneColumnLandsOutsideI
 }
 
 }  // namespace
+
+namespace {
+
+// A one-row range from Name over the hidden column and Lock, hidden too, loses Name and Mode, so
+// that its hidden first column stands through Lock; a column moved into it splits it. Its row
+// hidden and shown again, and Lock shown again, every column holds its own texts.
+TEST(HiddenPartsOperations, RangeStandingThroughAHiddenColumnSplitByAMoveLeavesEachColumnItsTexts) {
+    expectAsWithNothingHidden(
+        "range split by a move",
+        [](TTwin& t) {
+            TTestColumnGrid& g = *t.grid;
+            const auto stored = [&g](const char* Header) {
+                for (int c = 0; c < g.TotalColCount(); ++c)
+                    if (g.Cells(c, 0) == Header) return c;
+                return -1;
+            };
+            g.HideColumn(stored("Lock"));
+            g.MergeCells(stored("Name"), 3, stored("Note") - stored("Name") + 1, 1);
+            g.RemoveCols(stored("Name"), 1);
+            g.RemoveCols(stored("Mode"), 1);
+            g.MoveColumn(g.RealToDisplCol(stored("Note")), g.RealToDisplCol(stored("Flag")));
+            const int row = g.RealRowIndex(3);
+            g.HideRow(row);
+            g.UnHideRow(row);
+            QStringList out{t.cells(), shownMerges(t)};
+            g.UnHideColumn(stored("Lock"));
+            out << t.cells();
+            g.UnHideColumnsAll();
+            for (int r = 0; stored("Ghost") >= 0 && r < g.RowCount(); ++r)
+                EXPECT_TRUE(g.Cells(stored("Ghost"), r).startsWith('G', Qt::CaseInsensitive)) << g.Cells(stored("Ghost"), r).toStdString();
+            return out;
+        },
+        {}, true);
+}
+
+}  // namespace

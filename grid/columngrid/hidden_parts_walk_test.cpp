@@ -1237,10 +1237,8 @@ TEST(HiddenPartsWalk, RangeCutWholeStaysGoneAsAFilterLevelComesAndGoes) {
 namespace {
 
 // A walk of the parts hidden between steps, drawn from one seed, all rows shown at its end, the
-// filter's too.
-// Fails: a hidden column shown again holds the text of another column's cell (intruders: column
-// 2: 6:8) after a one-row range over hidden columns lost and gained columns, was moved and sorted.
-TEST(HiddenPartsWalk, DISABLED_RangeOverHiddenColumnsMovedAndSortedLeavesTheHiddenColumnsTheirTexts) {
+// filter's too: a one-row range over hidden columns loses and gains columns, is moved and sorted.
+TEST(HiddenPartsWalk, RangeOverHiddenColumnsMovedAndSortedLeavesTheHiddenColumnsTheirTexts) {
     ScriptedClipboard clipboard;
     QRandomGenerator random(953941);
     TWalk walk{Cols, randomSet(random, Cols, 3), randomSet(random, Rows, 3), {}};

@@ -9,13 +9,46 @@ TStandInsAcrossColumnMove::TStandInsAcrossColumnMove(TExStringGrid& Grid) : FGri
         const int col = standingFor(Grid, m), row = p.shown(m.Top).Value;
         const bool stands = col >= 0 && row < Grid.RowCount() && Grid.IsMergedCell(col, row) && Grid.FullCell(col, row).Left == col;
         FStood.push_back(stands ? col : -1);
+        FThrough.push_back(!stands && col >= 0 && Grid.IsHiddenColumn(col) ? col : -1);
     }
+}
+
+// A range standing through a hidden column that kept it for itself is split with that column's:
+// left held, it would take the split cells back as a range when its rows or column come back.
+std::vector<bool> TStandInsAcrossColumnMove::splitThrough(const std::function<int(int)>& Moved) const {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    const std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
+    const size_t count = std::min(held.size(), FStood.size());
+    std::vector<bool> out(count, false);
+    for (size_t j = 0; j < count; ++j) {
+        if (FStood[j] < 0) continue;
+        const int col = Moved(FStood[j]), row = p.shown(held[j].Top).Value;
+        if (FGrid.IsMergedCell(col, row) && FGrid.FullCell(col, row).Left == col) continue;
+        for (size_t k = 0; k < count; ++k)
+            if (FThrough[k] >= 0 && Moved(FThrough[k]) == held[j].Col && held[k].Right == held[j].Right && held[k].Top == held[j].Top &&
+                held[k].Bottom == held[j].Bottom)
+                out[k] = true;
+    }
+    return out;
+}
+
+// The range no longer holds a hidden first row of it.
+void TStandInsAcrossColumnMove::forgetInRow(const THeldColumnMerge& Range) {
+    TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
+    if (const int base = p.FGridItems.Find(Range.Top.Value); base >= 0)
+        std::erase_if(p.FGridItems.Merges(base), [&](const THeldMerge& h) { return h.Left == Range.Col && h.Right == Range.Right; });
 }
 
 void TStandInsAcrossColumnMove::Follow(const std::function<int(int)>& Moved) {
     TExStringGridPrivate& p = TExStringGridPrivate::of(FGrid);
     std::vector<THeldColumnMerge>& held = p.FHiddenCols.HeldMerges();
+    const std::vector<bool> through = splitThrough(Moved);
     for (size_t k = std::min(held.size(), FStood.size()); k-- > 0;) {
+        if (through[k]) {
+            forgetInRow(held[k]);
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(k));
+            continue;
+        }
         if (FStood[k] < 0) continue;
         const THeldColumnMerge& m = held[k];
         const int col = Moved(FStood[k]), row = p.shown(m.Top).Value;
@@ -26,14 +59,13 @@ void TStandInsAcrossColumnMove::Follow(const std::function<int(int)>& Moved) {
         // With its first row hidden too, the cell's own text and looks are those that row kept of
         // it; and that row no longer holds the range.
         QString own = m.Shown, ownLook = m.Look;
-        if (const int base = p.FGridItems.Find(m.Top.Value); base >= 0) {
+        if (const int base = p.FGridItems.Find(m.Top.Value); base >= 0)
             for (const THeldMerge& h : p.FGridItems.Merges(base))
                 if (h.Left == m.Col && h.Right == m.Right && h.Above == 0 && h.StoodIn) {
                     own = h.Shown;
                     ownLook = h.Look;
                 }
-            std::erase_if(p.FGridItems.Merges(base), [&](const THeldMerge& h) { return h.Left == m.Col && h.Right == m.Right; });
-        }
+        forgetInRow(m);
         const QString written = FGrid.GetGridCell(col, row), look = lookAt(FGrid, col, FGrid.RealRowIndex(row));
         if (written != own || look != ownLook)
             p.FHiddenCols.SplitStandIns().push_back({m.Col, col, m.Top, p.real(TShownRow(row)), written, own, look, ownLook});

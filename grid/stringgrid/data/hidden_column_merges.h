@@ -9,6 +9,7 @@
 #include <vector>
 
 class TExStringGrid;
+struct THeldColumnMerge;
 
 // A column move that splits a range whose first column is hidden: what was written into the cell
 // standing for it is the range's, and goes to that first column's cell; the range, split where it
@@ -21,10 +22,13 @@ public:
 
 private:
     void startsWhereItShows(size_t k, int Col, int Row);
+    std::vector<bool> splitThrough(const std::function<int(int)>& Moved) const;
+    void forgetInRow(const THeldColumnMerge& Range);
 
     TExStringGrid& FGrid;
-    // For each held range, in order: the stored column of the cell standing for it, -1 for none.
-    std::vector<int> FStood;
+    // For each held range, in order: the stored column of the cell standing for it, -1 for none;
+    // and the hidden column it stands through instead, -1 for none.
+    std::vector<int> FStood, FThrough;
 };
 
 // Column Into takes the texts of column From joined to its own. A cell standing for a range whose
