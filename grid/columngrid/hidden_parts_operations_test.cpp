@@ -11110,8 +11110,7 @@ TEST(HiddenPartsOperations, RangeWhoseTwoFirstColumnsAreHiddenTornByRowsMovedHan
 }
 
 // The same for a range whose first row and column are hidden, with its second row hidden too.
-// Fails: the text written before the rows went stays in the row that stood for the first one.
-TEST(HiddenPartsOperations, DISABLED_RangeWhoseFirstRowAndColumnAreHiddenTornByRowsSwappedHandsItsTextToItsFirstCell) {
+TEST(HiddenPartsOperations, RangeWhoseFirstRowAndColumnAreHiddenTornByRowsSwappedHandsItsTextToItsFirstCell) {
     expectRangeStepsAsWithNothingHidden({{{HideRow, 2}, {HideCol, Name}, {SwapRowTwoDown, 2}}});
 }
 
