@@ -11109,9 +11109,12 @@ TEST(HiddenPartsOperations, RangeWhoseTwoFirstColumnsAreHiddenTornByRowsMovedHan
                                         true, false, {RowsFirst, ColumnsFirst, EachColumnThenEachRowFromLast});
 }
 
-// The same for a range whose first row and column are hidden, with its second row hidden too.
+// The same for a range whose first row and column are hidden, with its second row hidden too,
+// and for one whose first column shows.
 TEST(HiddenPartsOperations, RangeWhoseFirstRowAndColumnAreHiddenTornByRowsSwappedHandsItsTextToItsFirstCell) {
-    expectRangeStepsAsWithNothingHidden({{{HideRow, 2}, {HideCol, Name}, {SwapRowTwoDown, 2}}});
+    expectRangeStepsAsWithNothingHidden({{{HideRow, 2}, {HideCol, Name}, {SwapRowTwoDown, 2}},
+                                         {{HideRow, 2}, {SwapRowTwoDown, 2}},
+                                         {{HideRow, 2}, {HideCol, Name}, {MoveRowUp, 3}}});
 }
 
 }  // namespace
