@@ -11109,10 +11109,12 @@ TEST(HiddenPartsOperations, RangeWhoseTwoFirstColumnsAreHiddenTornByRowsMovedHan
                                         true, false, {RowsFirst, ColumnsFirst, EachColumnThenEachRowFromLast});
 }
 
-// The same for a range whose first row and column are hidden, with its second row hidden too.
-// Fails: the text written before the rows went stays in the row that stood for the first one.
-TEST(HiddenPartsOperations, DISABLED_RangeWhoseFirstRowAndColumnAreHiddenTornByRowsSwappedHandsItsTextToItsFirstCell) {
-    expectRangeStepsAsWithNothingHidden({{{HideRow, 2}, {HideCol, Name}, {SwapRowTwoDown, 2}}});
+// The same for a range whose first row and column are hidden, with its second row hidden too,
+// and for one whose first column shows.
+TEST(HiddenPartsOperations, RangeWhoseFirstRowAndColumnAreHiddenTornByRowsSwappedHandsItsTextToItsFirstCell) {
+    expectRangeStepsAsWithNothingHidden({{{HideRow, 2}, {HideCol, Name}, {SwapRowTwoDown, 2}},
+                                         {{HideRow, 2}, {SwapRowTwoDown, 2}},
+                                         {{HideRow, 2}, {HideCol, Name}, {MoveRowUp, 3}}});
 }
 
 }  // namespace

@@ -67,6 +67,13 @@ void TStandInsAcrossRowMove::follow(const std::function<int(int)>& MovedCol, con
         for (int i = 0; i < items.Count(); ++i) {
             if (items.Items(i) != s.Item || s.Merge >= items.Merges(i).size()) continue;
             THeldMerge& m = items.Merges(i)[s.Merge];
+            // Torn apart, the range takes back no rows: what cells that stood for it earlier took
+            // for it as their rows went out of view goes to its first cell now, the oldest first.
+            std::erase_if(m.Lent, [&](const TLentCell& c) {
+                if (c.Split || !FGrid.IsHiddenRow(c.Row)) return false;
+                handWrittenToBase(FGrid, {m.Left, items.Idx(i)}, {c.Col, c.Row}, c.Shown, c.Look);
+                return true;
+            });
             if (written != s.Shown || look != s.Look) m.Lent.push_back({col, real.Value, s.Shown, s.Look, true, written, look});
             m.StoodIn = false;
         }
